@@ -1,0 +1,1 @@
+"""The steps of the content build, and what they share."""
