@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class AnimatorController;
+
+/// Plays keyframe clips on its object and the descendants, choosing them by the states and parameters of a
+/// controller. Clip events go by name to the components of its object. Deactivating the object resets it; disabling
+/// it only pauses it. Parameters and states that the controller does not know are harmless.
+class Animator : public Component {
+public:
+    Animator();
+    ~Animator() override;
+
+    void Describe(Fields& fields) override;
+    void OnDisable() override;
+    void OnAnimate(float dt) override;
+
+    const std::shared_ptr<const AnimatorController>& Controller() const { return controller; }
+    void SetController(std::shared_ptr<const AnimatorController> value);
+    /// Takes the controller in a file. Throws when it is missing or malformed.
+    void LoadController(std::string_view path);
+
+    float Speed() const { return speed; }
+    void SetSpeed(float value) { speed = value; }
+
+    void SetTrigger(std::string_view name);
+    void ResetTrigger(std::string_view name) { SetFloat(name, 0); }
+    void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1.f : 0.f); }
+    void SetInteger(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
+    void SetFloat(std::string_view name, float value);
+    bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
+    int GetInteger(std::string_view name) const { return static_cast<int>(GetFloat(name)); }
+    float GetFloat(std::string_view name) const;
+
+    bool HasState(std::string_view name) const;
+    /// Starts a state at a share of its length. It shows from the animator's next step.
+    void Play(std::string_view state, float normalizedTime = 0);
+    /// Blends into a state over a number of seconds.
+    void CrossFade(std::string_view state, float seconds);
+
+    /// Empty, and the length 0, while there is no current state.
+    std::string_view StateName() const;
+    /// In seconds, at the state's own speed.
+    float StateLength() const;
+    /// 1 at the end of the clip; a looping clip counts on.
+    float NormalizedTime() const;
+
+private:
+    struct Parameter {
+        std::string name;
+        float value = 0;
+        bool trigger = false;
+    };
+    struct Playback;
+
+    Parameter& FindOrAdd(std::string_view name);
+    void Enter(int state, float fadeTime, float normalizedTime = 0);
+    void FollowConditions();
+    void Rewind();
+
+    std::shared_ptr<const AnimatorController> controller;
+    std::vector<Parameter> parameters;
+    std::unique_ptr<Playback> playback;
+    float speed = 1;
+    /// Nothing moves and no parameter has changed, so a step has nothing to do.
+    bool resting = false;
+    bool checkConditions = true;
+};
+
+} // namespace engine
