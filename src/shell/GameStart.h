@@ -12,8 +12,8 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
-#include "engine/core/Routine.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 #include "shell/Constant.h"
 
 namespace engine {

@@ -1,0 +1,29 @@
+// Calendar tests and countdown texts. All times are local, and a day starts at midnight.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/DateTime.h"
+
+namespace Tessel::Framework::MatchGame::TimeUtil {
+
+bool CheckTheSameDay(engine::DateTime time1, engine::DateTime time2);
+// True when `time2` falls on the day after `time1`.
+bool CheckTheNextDay(engine::DateTime time1, engine::DateTime time2);
+// Whole seconds from `time1` to `time2`.
+std::int64_t ComputeDeltaTime(engine::DateTime time2, engine::DateTime time1);
+// Seconds until the next midnight.
+int GetRemmainTimeOfDay();
+// From Sunday 0 ... Saturday 6 to Monday 1 ... Sunday 7; 0 for anything else.
+int GetWeekOfDayIndex(int dayOfWeek);
+
+// "01:02:03"; whole days are not shown.
+std::string GetTimeFormat(engine::TimeSpan span);
+std::string GetTimeFormat(std::int64_t seconds);
+// "03d05h" from one day on, else the clock text.
+std::string GetTimeFormat2(std::int64_t seconds);
+// "02:03" below an hour, "24:02:03" below 25 hours, then "01d01h".
+std::string GetLifeTimeFormat(std::int64_t seconds);
+
+} // namespace Tessel::Framework::MatchGame::TimeUtil
