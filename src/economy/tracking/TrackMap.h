@@ -12,7 +12,7 @@ class TrackMap {
 public:
     using Entry = std::pair<std::string, std::string>;
 
-    // Throws std::invalid_argument when the key is already there.
+    // Throws when the key is already there.
     TrackMap& Add(std::string_view key, std::string_view value);
     TrackMap& Add(std::string_view key, long long value);
     bool Contains(std::string_view key) const;

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/host/Host.h"
+
+#include <string>
+
+namespace Tessel::Framework::SDK::Orvel {
+
+// The operations of the publisher's advertising SDK. This base is the silent one: it has nothing and shows nothing.
+class OrvelSDK {
+public:
+    virtual ~OrvelSDK() = default;
+
+    virtual bool HasVideo(const std::string& /*page*/) { return false; }
+    virtual void ShowVideo(const std::string& /*page*/) {}
+    virtual bool HasInterstitial(const std::string& /*page*/) { return false; }
+    virtual void ShowInterstitial(const std::string& /*page*/) {}
+    virtual void HideInterstitial() {}
+    virtual bool HasNative(const std::string& /*page*/) { return false; }
+    virtual void ShowNative(const engine::Rect& /*screenRect*/, const std::string& /*page*/) {}
+    virtual void ShowBanner(int /*gravity*/) {}
+    virtual void HideBanner() {}
+    virtual void SetLevel(int /*level*/) {}
+    virtual void SetHomeShowInterstitial(bool /*isShow*/) {}
+    virtual void ShowExit() {}
+};
+
+using IOrvelSDK = OrvelSDK;
+
+// Passes every operation to the method of the same name on the host's ad invoker.
+class AndroidOrvelSDK : public OrvelSDK {
+public:
+    AndroidOrvelSDK();
+
+    bool HasVideo(const std::string& page) override { return Ask("HasVideo", page); }
+    void ShowVideo(const std::string& page) override { invoker->Call("ShowVideo", {page}); }
+    bool HasInterstitial(const std::string& page) override { return Ask("HasInterstitial", page); }
+    void ShowInterstitial(const std::string& page) override { invoker->Call("ShowInterstitial", {page}); }
+    void HideInterstitial() override { invoker->Call("HideInterstitial"); }
+    bool HasNative(const std::string& page) override { return Ask("HasNative", page); }
+    void ShowNative(const engine::Rect& screenRect, const std::string& page) override;
+    void ShowBanner(int gravity) override { invoker->Call("ShowBanner", {gravity}); }
+    void HideBanner() override { invoker->Call("HideBanner"); }
+    void SetLevel(int level) override { invoker->Call("SetLevel", {level}); }
+    void SetHomeShowInterstitial(bool isShow) override { invoker->Call("SetHomeShowInterstitial", {isShow}); }
+    void ShowExit() override { invoker->Call("ShowExit"); }
+
+private:
+    bool Ask(std::string_view method, const std::string& page) { return std::get<bool>(invoker->Call(method, {page})); }
+
+    engine::HostRef invoker;
+};
+
+// Asks another SDK about videos, but only while the SDK is switched on. It supports nothing else.
+class OrvelSDKProxy : public OrvelSDK {
+public:
+    explicit OrvelSDKProxy(IOrvelSDK& wrapped) : wrapped(wrapped) {}
+
+    bool HasVideo(const std::string& page) override;
+    void ShowVideo(const std::string&) override { Refuse(); }
+    bool HasInterstitial(const std::string&) override { Refuse(); }
+    void ShowInterstitial(const std::string&) override { Refuse(); }
+    void HideInterstitial() override { Refuse(); }
+    bool HasNative(const std::string&) override { Refuse(); }
+    void ShowNative(const engine::Rect&, const std::string&) override { Refuse(); }
+    void ShowBanner(int) override { Refuse(); }
+    void HideBanner() override { Refuse(); }
+    void SetLevel(int) override { Refuse(); }
+    void SetHomeShowInterstitial(bool) override { Refuse(); }
+    void ShowExit() override { Refuse(); }
+
+private:
+    [[noreturn]] static void Refuse();
+
+    IOrvelSDK& wrapped;
+};
+
+} // namespace Tessel::Framework::SDK::Orvel

@@ -1,0 +1,73 @@
+#include "economy/sdk/SDKMessageHandle.h"
+
+#include "economy/leaderboard/OrvelSDKUtil.h"
+#include "economy/sdk/HostBridge.h"
+#include "economy/sdk/SDKService.h"
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/scene/Message.h"
+#include "shell/GameStart.h"
+
+using namespace engine;
+
+namespace Tessel::Framework::MatchGame {
+
+void SDKMessageHandle::Init() {
+    if (!GameStart::Instance().UseSDK())
+        return;
+    activity = SDK::HostBridge::Activity();
+    callMethod = SDK::HostBridge::FindClass(SDK::HostBridge::CallMethodClass);
+}
+
+void SDKMessageHandle::CallActivity(std::string_view method, HostValue argument) {
+    if (activity)
+        activity->Call(method, {std::move(argument)});
+}
+
+void SDKMessageHandle::Buy(const std::string& itemSku) {
+    if (GameStart::Instance().DebugMode())
+        SimulateBuyGood(itemSku);
+    else
+        CallActivity("Pay", itemSku);
+}
+
+void SDKMessageHandle::SimulateBuyGood(const std::string& sku) {
+    PurchaseDetails details;
+    details.SkuId = sku;
+    details.Price = Split(sku, '.').back();
+    details.Currency = "USD";
+    details.State = "success";
+    OnSDKMessage(SDKData{.ID = SDKID::purchaseVerifySuccess, .stringValue = details.ToJson()}.ToJson());
+}
+
+void SDKMessageHandle::CallSDK(const SDKMsgInfo& info) {
+    if (callMethod)
+        info.SendThrough(*callMethod);
+}
+
+void SDKMessageHandle::Answer(Message& message) {
+    message.On("OnSDKMessage", this, &SDKMessageHandle::OnSDKMessage);
+}
+
+void SDKMessageHandle::OnSDKMessage(const std::string& jsonString) {
+    const SDKData data = SDKData::FromJson(jsonString);
+    switch (data.ID) {
+    case SDKID::backBtnPressed: return GameStart::Instance().OnBackPressedHandle();
+    case SDKID::loadGoogleleaderboard:
+    case SDKID::loadPlayerLeaderboard: return ::OrvelSDK::OrvelSDKUtil::OnSDKMessage(jsonString);
+    case SDKID::purchaseVerifySuccess: return OnPurchaseResult(data.stringValue);
+    default: Log::Info("Ignored the host's message {}", data.ID);
+    }
+}
+
+void SDKMessageHandle::OnPurchaseResult(std::string_view record) {
+    std::optional<PurchaseDetails> details;
+    if (!Trim(record).empty() && Trim(record) != "null")
+        details = PurchaseDetails::FromJson(record);
+    if (CoinBuyCallBack)
+        CoinBuyCallBack(details ? SDKService::GetBuyGoodID(details->SkuId) : 0);
+    if (ItemBuyCallBack)
+        ItemBuyCallBack(details ? &*details : nullptr);
+}
+
+} // namespace Tessel::Framework::MatchGame
