@@ -1,0 +1,63 @@
+#include "engine/storage/Preferences.h"
+
+#include "engine/core/Global.h"
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/storage/Cipher.h"
+#include "engine/storage/KeyValueStore.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::string_view KeyList = "_KEYS_";
+
+KeyValueStore& Store() {
+    return Global<KeyValueStore>();
+}
+
+} // namespace
+
+Preferences::Preferences(std::string name, std::string cipherKey, std::string cipherIv)
+    : name(std::move(name)), cipherKey(std::move(cipherKey)), cipherIv(std::move(cipherIv)) {
+    for (std::string& key : Split(Store().Get(FullKey(KeyList)).value_or(""), ','))
+        if (!key.empty())
+            keys.insert(std::move(key));
+}
+
+bool Preferences::ContainsKey(std::string_view key) const {
+    return Store().Has(FullKey(key));
+}
+
+void Preferences::Remove(std::string_view key) {
+    Store().Remove(FullKey(key));
+    if (keys.erase(std::string(key)) > 0)
+        SaveKeys();
+}
+
+std::optional<Document> Preferences::Decode(std::string_view key) const {
+    const auto stored = Store().Get(FullKey(key));
+    if (!stored)
+        return std::nullopt;
+    return Document::Parse(
+        name, Cipher::AesDecrypt(Cipher::FromBase64(*stored), cipherKey, cipherIv, Cipher::Padding::Pkcs7));
+}
+
+void Preferences::Encode(std::string_view key, const Json& value) {
+    Store().Set(FullKey(key),
+                Cipher::ToBase64(Cipher::AesEncrypt(value.Dump(), cipherKey, cipherIv, Cipher::Padding::Pkcs7)));
+    if (keys.emplace(key).second)
+        SaveKeys();
+}
+
+void Preferences::ReportDamaged(std::string_view key, const std::exception& error) const {
+    // Some values are read every frame.
+    if (reported.emplace(key).second)
+        Log::Warning("The saved value \"{}\" is damaged and counts as never written: {}", key, error.what());
+}
+
+void Preferences::SaveKeys() const {
+    Store().Set(FullKey(KeyList), Join(std::vector(keys.begin(), keys.end()), ","));
+}
+
+} // namespace engine

@@ -1,0 +1,42 @@
+// Greys a button out, with the pictures and texts on it, and brings it back as it was.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class Button;
+class Text;
+} // namespace engine
+
+namespace Tessel::Framework::MatchGame {
+
+class ButtonDisabler {
+public:
+    explicit ButtonDisabler(engine::Handle<engine::Button> button) : button(button) {}
+
+    void Disable() { SetEnabled(false); }
+    void Enable() { SetEnabled(true); }
+    // The colour's brightness, opaque.
+    static engine::Color GetGrayColor(engine::Color color);
+
+private:
+    struct TextColor {
+        engine::Handle<engine::Text> text;
+        engine::Color textColor;
+        engine::Color shadowColor;
+        engine::Color outlineColor;
+    };
+
+    void SetEnabled(bool enabled);
+    void RecordTextColors();
+
+    engine::Handle<engine::Button> button;
+    bool isInitialized = false;
+    std::vector<TextColor> textColors;
+};
+
+} // namespace Tessel::Framework::MatchGame

@@ -1,0 +1,16 @@
+#include "shell/windows/WindowName.h"
+
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
+
+namespace Tessel::Framework::MatchGame {
+
+std::string SimpleName(const std::type_info& type) {
+    const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                          std::free);
+    const std::string name = readable ? readable.get() : type.name();
+    return name.substr(name.rfind(':') + 1);
+}
+
+} // namespace Tessel::Framework::MatchGame
