@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class SaveFile;
+
+/// The saved state, `Global<KeyValueStore>()`: texts by key. A write is seen at once, and the application commits the
+/// writes of a frame together before that frame is shown. Until `Open`, it lives in memory only.
+class KeyValueStore {
+public:
+    KeyValueStore();
+    ~KeyValueStore();
+
+    /// Opens or creates the file. A damaged one is set aside, reported in the log, and replaced by an empty one. Throws
+    /// when another copy of the game has it open or it can't be written.
+    void Open(const std::string& path);
+
+    bool Has(std::string_view key) const { return values.contains(key); }
+    std::optional<std::string> Get(std::string_view key) const;
+    void Set(std::string_view key, std::string value);
+    void Remove(std::string_view key);
+    void Clear();
+
+    /// All or nothing. A failure is logged, and the writes are tried again with the next change.
+    void Commit();
+
+private:
+    void Changed(std::string_view key);
+
+    std::map<std::string, std::string, std::less<>> values;
+    std::set<std::string> unsaved;
+    bool failing = false;
+    bool commitDue = false;
+    std::unique_ptr<SaveFile> file;
+};
+
+} // namespace engine
