@@ -1,0 +1,30 @@
+#pragma once
+
+#include "board/model/boosters/EliminatePrePropData.h"
+#include "board/model/level/EliminateItemType.h"
+
+namespace EliminateModule {
+
+// Turns a record of boosters into the special pieces to put on the board.
+class EliminatePrePropTransverter {
+public:
+    explicit EliminatePrePropTransverter(EliminatePrePropData data = {}) : eliminatePrePropData(std::move(data)) {}
+
+    // Draws anew on every call, and refills the same list.
+    const std::vector<EliminateItemType>& ToEliminateItemTypes();
+    static std::vector<EliminateItemType> PrePropToItems(PrePropType booster);
+
+    bool IsInvalidPrePropData() const { return eliminatePrePropData.SelectedPreProps().empty(); }
+    bool Watched() const { return eliminatePrePropData.IsWatch(); }
+    void ClearCache() { preItemTypes.clear(); }
+
+private:
+    void TransformAllPrePropToItems();
+    void AddExtraPrePropsWithWatched();
+    void Append(PrePropType booster);
+
+    EliminatePrePropData eliminatePrePropData;
+    std::vector<EliminateItemType> preItemTypes;
+};
+
+} // namespace EliminateModule

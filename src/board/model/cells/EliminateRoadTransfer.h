@@ -1,0 +1,36 @@
+#pragma once
+
+#include "board/model/cells/EliminateGrid.h"
+
+#include <functional>
+
+namespace EliminateModule {
+
+// One cell of a conveyor road. It shows the piece of road that fits, and slides its cell's items on to the next cell.
+class EliminateRoadTransfer : public engine::Component {
+public:
+    // "roadSceneObjects": the twelve pieces, named by the way that items travel in and then out: up-up, up-left,
+    // up-right, down-down, down-left, down-right, left-left, left-up, left-down, right-right, right-up, right-down.
+    void Describe(engine::Fields& fields) override;
+
+    void Initialize(GridHandle pre, GridHandle origin, GridHandle destination);
+    GridHandle OriginGrid() const { return originGrid; }
+    // The slot of the piece that is shown, if any.
+    std::optional<int> PieceSlot() const;
+
+    // Only moves the pictures; the road hands the items on once all its cells are done.
+    void StartTransfer(std::function<void()> onComplete);
+    void ReplaceItems(const EliminateGrid::Slots& slots);
+
+private:
+    engine::Routine Slide(std::function<void()> onComplete);
+    void MoveAllItems(engine::Vec2 position);
+
+    std::array<ObjectHandle, 12> roadSceneObjects;
+    GridHandle originGrid;
+    GridHandle destinationGrid;
+    EliminateGridDirection incoming = EliminateGridDirection::None;
+    EliminateGridDirection outgoing = EliminateGridDirection::None;
+};
+
+} // namespace EliminateModule
