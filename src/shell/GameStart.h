@@ -37,6 +37,7 @@ struct EliminateRushRewardData;
 
 namespace PublicTools_Kelvast {
 class RankService;
+class SevenDailyBonusService;
 struct EventArgs;
 } // namespace PublicTools_Kelvast
 
@@ -72,7 +73,7 @@ class PresistentService;
 class ResourcesService;
 class RushLevelService;
 class SDKService;
-class SevenDailyBonusService;
+using PublicTools_Kelvast::SevenDailyBonusService;
 class StarBoxService;
 class VideoTaskService;
 class WindowPopupCounter;
