@@ -35,7 +35,7 @@ struct GameSettings {
 
     void Describe(engine::Fields& fields);
 
-    // Reads a settings document and applies "Name=value" overrides to it. Throws std::invalid_argument, with a
+    // Reads a settings document and applies "Name=value" overrides to it. Throws, with a
     // message for the user, on an unknown name or a bad value.
     static GameSettings Read(const std::string& json, const std::vector<std::string>& overrides);
 };

@@ -1,6 +1,6 @@
 // The base of the configuration tables. A table's file is a JSON array of rows. A row type has
-// `void Describe(engine::Fields&)` and `int Key() const`, and may have `void Parse()` to derive fields from others.
-// A table class names its file with `static constexpr std::string_view Name`.
+// `void Describe(engine::Fields&)` and, to be found by id, `int Key() const`; it may have `void Parse()` to derive
+// fields from others. A table class names its file with `static constexpr std::string_view Name`.
 #pragma once
 
 #include <unordered_map>
@@ -41,7 +41,8 @@ public:
         if constexpr (requires(Row row) { row.Parse(); })
             for (Row& row : ItemArray)
                 row.Parse();
-        InitDict();
+        if constexpr (requires(Row row) { row.Key(); })
+            InitDict();
     }
 
     void Read(const engine::Source& source) override {
