@@ -73,6 +73,7 @@ private:
     ApplicationOptions options;
     std::unique_ptr<Display> display;
     bool quitRequested = false;
+    bool minimised = false;
 };
 
 } // namespace engine

@@ -50,6 +50,7 @@ public:
     std::vector<std::pair<std::string_view, Source>> Members() const;
     /// Another value of the same document.
     Source At(const Json& other) const { return {*document, other, holder}; }
+    Source HeldBy(Object& object) const { return {*document, *value, &object}; }
 
     template <class T>
     void ReadInto(T& target) const;

@@ -13,6 +13,8 @@ public:
     static float Delta();
     /// Seconds since the application began.
     static float Now();
+    /// The same, still exact after days.
+    static double Elapsed();
     static std::int64_t Frame();
 
     /// Begins the next frame.

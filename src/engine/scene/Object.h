@@ -194,7 +194,6 @@ private:
     void RetireTree();
     Vec2 AnchorPoint() const;
     void Moved();
-    void Resized();
 
     std::string name;
     Object* parent = nullptr;

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-/// Owns every object, and calls the running components each frame, in the order in which they first ran. There is one,
-/// `Global<Scene>()`, for the whole life of the application.
+/// Owns every object, and calls the running components each frame, in the order in which they began to run. There is
+/// one, `Global<Scene>()`, for the whole life of the application.
 class Scene {
 public:
     Scene();

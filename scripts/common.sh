@@ -1,0 +1,36 @@
+# What ./play and ./check share. Run from the top of the checkout.
+
+# install_packages play|check: installs what is missing of packages.txt.
+install_packages() {
+    local last='$' wanted installed missing
+    [ "$1" = play ] && last='/^# Checks/'
+    wanted=$(sed -n "1,${last}p" packages.txt | grep -vE '^(#|$)' | sort)
+    if ! command -v dpkg-query >/dev/null; then
+        echo "This is not a Debian system, so packages.txt is yours to install." >&2
+        return
+    fi
+    # shellcheck disable=SC2086
+    installed=$(dpkg-query -W -f='${db:Status-Status} ${Package}\n' $wanted 2>/dev/null | sed -n 's/^installed //p' | sort) || true
+    missing=$(comm -23 <(echo "$wanted") <(echo "$installed") | xargs)
+    [ -z "$missing" ] && return
+
+    local sudo=
+    [ "$(id -u)" = 0 ] || sudo=sudo
+    echo "Installing${sudo:+ with sudo}: $missing"
+    $sudo apt-get update -qq
+    # shellcheck disable=SC2086
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+}
+
+# build PRESET TESTS [target...]: TESTS is ON where the test libraries are wanted.
+build() {
+    local preset=$1 tests=$2 options=()
+    shift 2
+    local cache=build/$preset/CMakeCache.txt
+    if [ ! -e "build/$preset/build.ninja" ] || { [ "$tests" = ON ] && ! grep -q '^TESSEL_TESTS:BOOL=ON' "$cache"; }; then
+        options+=("-DTESSEL_TESTS=$tests")
+        [ -z "${CI:-}" ] || options+=(-DTESSEL_WERROR=ON)
+        cmake --preset "$preset" --log-level=WARNING "${options[@]}" >/dev/null
+    fi
+    cmake --build "build/$preset" --parallel "${JOBS:-$(nproc)}" ${1:+--target "$@"}
+}

@@ -1,0 +1,164 @@
+#include "engine/audio/Mixer.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Error.h"
+#include "engine/core/Global.h"
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstring>
+
+namespace engine {
+
+struct AudioClip::Data {
+    std::string name;
+    std::string bytes;
+    float length = 0;
+    std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> decoded{nullptr, &Mix_FreeChunk};
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> stream{nullptr, &Mix_FreeMusic};
+
+    SDL_RWops* Reader() const { return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())); }
+};
+
+namespace {
+
+constexpr float LongestDecodedSeconds = 12;
+
+/// The library only tells a length while a device is open. An Ogg file states its rate in its first packet and its
+/// number of samples in its last page.
+std::optional<float> OggLength(std::string_view bytes) {
+    constexpr std::size_t RateOffset = 12, SamplesOffset = 6;
+    const auto header = bytes.find("\1vorbis");
+    const auto lastPage = bytes.rfind("OggS");
+    std::uint32_t rate = 0;
+    std::uint64_t samples = 0;
+    if (header == bytes.npos || lastPage == bytes.npos || header + RateOffset + sizeof rate > bytes.size() ||
+        lastPage + SamplesOffset + sizeof samples > bytes.size())
+        return std::nullopt;
+    std::memcpy(&rate, &bytes[header + RateOffset], sizeof rate);
+    std::memcpy(&samples, &bytes[lastPage + SamplesOffset], sizeof samples);
+    if (rate == 0)
+        return std::nullopt;
+    return static_cast<float>(SDL_SwapLE64(samples)) / static_cast<float>(SDL_SwapLE32(rate));
+}
+
+int MixerVolume(float volume) {
+    return static_cast<int>(Clamp01(volume) * MIX_MAX_VOLUME);
+}
+
+} // namespace
+
+AudioClip AudioClip::Load(std::string_view name) {
+    return Global<Mixer>().Load(name);
+}
+
+AudioClip AudioClip::FromJson(const Source& source) {
+    if (source.Value().IsNull())
+        return {};
+    const auto name = source.As<std::string>();
+    try {
+        return Load(name);
+    } catch (const Error& error) {
+        source.Fail(error.what());
+    }
+}
+
+std::string_view AudioClip::Name() const {
+    return data ? std::string_view(data->name) : "";
+}
+float AudioClip::Length() const {
+    return data ? data->length : 0;
+}
+
+Mixer::Mixer() = default;
+
+Mixer::~Mixer() {
+    if (!open)
+        return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    clips.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Mixer::Open() {
+    open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    if (open)
+        Mix_AllocateChannels(ChannelCount);
+    else
+        Log::Warning("no sound device, so the game is silent ({})", SDL_GetError());
+}
+
+AudioClip Mixer::Load(std::string_view name) {
+    auto found = clips.find(name);
+    if (found == clips.end()) {
+        const std::string file = Format("audio/{}.ogg", name);
+        std::string bytes = Assets::Read(file);
+        const auto length = OggLength(bytes);
+        if (!length)
+            throw Error("{}: not an Ogg Vorbis file", file);
+        auto data = std::make_unique<AudioClip::Data>();
+        data->name = name;
+        data->length = *length;
+        if (open)
+            data->bytes = std::move(bytes);
+        found = clips.emplace(name, std::move(data)).first;
+    }
+    AudioClip clip;
+    clip.data = found->second.get();
+    return clip;
+}
+
+Mixer::Voice Mixer::Play(AudioClip clip, float volume, bool loop) {
+    if (!open || !clip)
+        return 0;
+    AudioClip::Data& data = *clip.data;
+    const Voice voice = ++lastVoice;
+
+    if (data.length > LongestDecodedSeconds) {
+        if (!data.stream)
+            data.stream.reset(Mix_LoadMUS_RW(data.Reader(), 1));
+        Mix_VolumeMusic(MixerVolume(volume));
+        if (!data.stream || Mix_PlayMusic(data.stream.get(), loop ? -1 : 1) != 0)
+            Log::Error("can't play {}: {}", data.name, Mix_GetError());
+        return streamVoice = voice;
+    }
+
+    if (!data.decoded)
+        data.decoded.reset(Mix_LoadWAV_RW(data.Reader(), 1));
+    const int channel = Mix_GroupAvailable(-1);
+    if (!data.decoded)
+        Log::Error("can't play {}: {}", data.name, Mix_GetError());
+    if (!data.decoded || channel < 0)
+        return 0;
+    Mix_Volume(channel, MixerVolume(volume));
+    Mix_PlayChannel(channel, data.decoded.get(), loop ? -1 : 0);
+    return channelVoices[channel] = voice;
+}
+
+void Mixer::SetVolume(Voice voice, float volume) {
+    if (voice != 0 && voice == streamVoice)
+        Mix_VolumeMusic(MixerVolume(volume));
+    else if (const auto channel = ChannelOf(voice))
+        Mix_Volume(*channel, MixerVolume(volume));
+}
+
+void Mixer::Stop(Voice voice) {
+    if (voice != 0 && voice == streamVoice)
+        Mix_HaltMusic();
+    else if (const auto channel = ChannelOf(voice))
+        Mix_HaltChannel(*channel);
+}
+
+std::optional<int> Mixer::ChannelOf(Voice voice) const {
+    const auto found = std::ranges::find(channelVoices, voice);
+    if (voice == 0 || found == channelVoices.end())
+        return std::nullopt;
+    return static_cast<int>(found - channelVoices.begin());
+}
+
+} // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/audio/AudioSource.h"
+
+#include <array>
+
+namespace engine {
+
+/// The sound device, `Global<Mixer>()`. Until it is opened, and where there is none, it plays nothing. Short clips are
+/// decoded once and mixed; of the long ones, the newest is streamed.
+class Mixer {
+public:
+    /// One playing of a clip. It goes stale when it ends, and 0 is none.
+    using Voice = int;
+
+    Mixer();
+    ~Mixer();
+
+    void Open();
+    AudioClip Load(std::string_view name);
+
+    Voice Play(AudioClip clip, float volume, bool loop);
+    void SetVolume(Voice voice, float volume);
+    void Stop(Voice voice);
+
+private:
+    static constexpr int ChannelCount = 32;
+
+    std::optional<int> ChannelOf(Voice voice) const;
+
+    std::map<std::string, std::unique_ptr<AudioClip::Data>, std::less<>> clips;
+    std::array<Voice, ChannelCount> channelVoices{};
+    Voice streamVoice = 0;
+    Voice lastVoice = 0;
+    bool open = false;
+};
+
+} // namespace engine

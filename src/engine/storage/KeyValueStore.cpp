@@ -1,0 +1,92 @@
+#include "engine/storage/KeyValueStore.h"
+
+#include "engine/core/Log.h"
+#include "engine/storage/SaveFile.h"
+
+#include <filesystem>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Gives the new name, which no earlier damaged save has.
+std::string SetAside(const std::string& path) {
+    std::string aside = path + ".damaged";
+    for (int number = 2; fs::exists(aside); ++number)
+        aside = Format("{}.damaged-{}", path, number);
+
+    std::error_code error;
+    fs::rename(path, aside, error);
+    if (error)
+        throw Error("the save {} is damaged and can't be set aside: {}", path, error.message());
+    fs::rename(path + "-wal", aside + "-wal", error);
+    return aside;
+}
+
+} // namespace
+
+KeyValueStore::KeyValueStore() = default;
+KeyValueStore::~KeyValueStore() = default;
+
+void KeyValueStore::Open(const std::string& path) {
+    std::error_code ignored; // Opening the file tells what is wrong.
+    fs::create_directories(fs::path(path).parent_path(), ignored);
+    try {
+        file = std::make_unique<SaveFile>(path);
+        values = file->ReadAll();
+    } catch (const SaveFile::Damaged& damage) {
+        file.reset();
+        Log::Error("{}; it is kept as {}, and the game starts anew", damage.what(), SetAside(path));
+        file = std::make_unique<SaveFile>(path);
+        values.clear();
+    }
+    unsaved.clear();
+}
+
+std::optional<std::string> KeyValueStore::Get(std::string_view key) const {
+    const auto found = values.find(key);
+    return found == values.end() ? std::nullopt : std::optional(found->second);
+}
+
+void KeyValueStore::Set(std::string_view key, std::string value) {
+    const auto [entry, isNew] = values.try_emplace(std::string(key));
+    if (!isNew && entry->second == value)
+        return;
+    entry->second = std::move(value);
+    Changed(key);
+}
+
+void KeyValueStore::Remove(std::string_view key) {
+    if (values.erase(std::string(key)))
+        Changed(key);
+}
+
+void KeyValueStore::Clear() {
+    for (const auto& [key, value] : std::exchange(values, {}))
+        Changed(key);
+}
+
+void KeyValueStore::Changed(std::string_view key) {
+    if (!file)
+        return;
+    unsaved.emplace(key);
+    commitDue = true;
+}
+
+void KeyValueStore::Commit() {
+    if (!std::exchange(commitDue, false))
+        return;
+    try {
+        file->Write(unsaved, values);
+        unsaved.clear();
+        failing = false;
+    } catch (const Error& error) {
+        if (!std::exchange(failing, true))
+            Log::Error("{}; progress is not being saved", error.what());
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,100 @@
+#include "engine/storage/SaveFile.h"
+
+#include <sqlite3.h>
+
+namespace engine {
+
+class SaveFile::Statement {
+public:
+    Statement(const SaveFile& file, const char* sql) : file(file) {
+        file.Check(sqlite3_prepare_v2(file.database.get(), sql, -1, &statement, nullptr));
+    }
+    ~Statement() { sqlite3_finalize(statement); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    void Run(std::initializer_list<std::string_view> arguments) {
+        int index = 0;
+        for (const std::string_view argument : arguments)
+            file.Check(
+                sqlite3_bind_text64(statement, ++index, argument.data(), argument.size(), SQLITE_STATIC, SQLITE_UTF8));
+        NextRow();
+        sqlite3_reset(statement);
+    }
+
+    bool NextRow() { return file.Check(sqlite3_step(statement)) == SQLITE_ROW; }
+
+    std::string Text(int column) const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        return text ? std::string(text, sqlite3_column_bytes(statement, column)) : "";
+    }
+
+private:
+    const SaveFile& file;
+    sqlite3_stmt* statement = nullptr;
+};
+
+SaveFile::SaveFile(std::string filePath) : path(std::move(filePath)), database(nullptr, &sqlite3_close) {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(path.c_str(), &opened);
+    database.reset(opened);
+    Check(result);
+    if (sqlite3_db_readonly(opened, "main"))
+        Check(SQLITE_READONLY);
+
+    // The exclusive lock keeps a second game out. Look before writing: a damaged file must stay as it is.
+    Execute("PRAGMA locking_mode = EXCLUSIVE");
+    {
+        Statement verdict(*this, "PRAGMA integrity_check");
+        if (!verdict.NextRow() || verdict.Text(0) != "ok")
+            Check(SQLITE_CORRUPT);
+    }
+    // With a write-ahead log, a commit is whole or absent after a kill, and doesn't make the frame wait for the disk.
+    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; BEGIN EXCLUSIVE;"
+            "CREATE TABLE IF NOT EXISTS state (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID; COMMIT");
+}
+
+SaveFile::Values SaveFile::ReadAll() {
+    Values values;
+    for (Statement rows(*this, "SELECT key, value FROM state"); rows.NextRow();)
+        values.emplace(rows.Text(0), rows.Text(1));
+    return values;
+}
+
+void SaveFile::Write(const std::set<std::string>& keys, const Values& values) {
+    try {
+        Execute("BEGIN");
+        Statement put(*this, "REPLACE INTO state VALUES (?, ?)");
+        Statement remove(*this, "DELETE FROM state WHERE key = ?");
+        for (const std::string& key : keys) {
+            if (const auto found = values.find(key); found != values.end())
+                put.Run({key, found->second});
+            else
+                remove.Run({key});
+        }
+        Execute("COMMIT");
+    } catch (const Error&) {
+        sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void SaveFile::Execute(const char* sql) {
+    Check(sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr));
+}
+
+int SaveFile::Check(int result) const {
+    switch (result) {
+    case SQLITE_OK:
+    case SQLITE_ROW:
+    case SQLITE_DONE: return result;
+    case SQLITE_ERROR: // Our statements are sound, so the tables aren't ours.
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: throw Damaged("the save {} is damaged", path);
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: throw Error("the save {} is in use: the game is already running", path);
+    default: throw Error("the save {} can't be written: {}", path, sqlite3_errstr(result));
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Error.h"
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+struct sqlite3;
+
+namespace engine {
+
+/// The database behind the key-value store: one table of texts by key, locked for as long as it is open.
+class SaveFile {
+public:
+    using Values = std::map<std::string, std::string, std::less<>>;
+
+    /// The file is there but isn't a sound save.
+    struct Damaged : Error {
+        using Error::Error;
+    };
+
+    explicit SaveFile(std::string path);
+
+    Values ReadAll();
+    /// In one transaction. A key that is not among the values is removed.
+    void Write(const std::set<std::string>& keys, const Values& values);
+
+private:
+    class Statement;
+
+    void Execute(const char* sql);
+    int Check(int result) const;
+
+    std::string path;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
+};
+
+} // namespace engine

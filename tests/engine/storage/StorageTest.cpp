@@ -1,0 +1,119 @@
+#include "engine/core/Error.h"
+#include "engine/core/Files.h"
+#include "engine/storage/Cipher.h"
+#include "engine/storage/KeyValueStore.h"
+#include "support/Folders.h"
+#include "support/LogTest.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace engine::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class Saves : public LogTest {
+protected:
+    KeyValueStore& Reopen() {
+        store.emplace().Open(path);
+        return *store;
+    }
+
+    TempFolder folder;
+    std::string path = folder / "new/save.db";
+    std::optional<KeyValueStore> store;
+};
+
+TEST_F(Saves, OnlyWhatWasCommittedIsThereNextTime) {
+    const std::string awkward("'; DROP TABLE state; --\0é", 26);
+    Reopen().Set(awkward, awkward);
+    store->Set("gone", "soon");
+    store->Commit();
+    store->Remove("gone");
+    store->Commit();
+    store->Set("half", "a purchase");
+
+    EXPECT_EQ(Reopen().Get(awkward), awkward);
+    EXPECT_FALSE(store->Has("gone"));
+    EXPECT_FALSE(store->Has("half"));
+}
+
+TEST_F(Saves, ASecondGameIsRefused) {
+    Reopen();
+    EXPECT_THAT([&] { KeyValueStore().Open(path); }, ThrowsMessage<Error>(HasSubstr("already running")));
+}
+
+TEST_F(Saves, AnUnwritablePlaceIsRefused) {
+    Files::WriteText(folder / "new", "a file, not a folder");
+    EXPECT_THAT([&] { Reopen(); }, ThrowsMessage<Error>(HasSubstr("can't be written")));
+}
+
+TEST_F(Saves, ADamagedFileIsSetAsideUntouched) {
+    Reopen();
+    for (int i = 0; i < 500; ++i)
+        store->Set(Format("key{}", i), std::string(50, 'x'));
+    store->Commit();
+    store.reset();
+    const std::string sound = Files::ReadText(path);
+
+    ExpectError("is damaged");
+    const std::pair<std::string, const char*> damages[] = {
+        {sound.substr(0, sound.size() / 2), ".damaged"},
+        {std::string(sound).replace(8192, 3000, 3000, '?'), ".damaged-2"},
+        {"not a database at all", ".damaged-3"},
+    };
+    for (const auto& [bytes, suffix] : damages) {
+        store.reset();
+        Files::WriteText(path, bytes);
+        EXPECT_FALSE(Reopen().Has("key0"));
+        EXPECT_TRUE(Files::ReadText(path + suffix) == bytes) << suffix;
+    }
+}
+
+TEST_F(Saves, AFullDiskIsReportedAndTheWritesAreMadeOnceThereIsRoom) {
+    Reopen().Set("coins", "900");
+    store->Commit();
+
+    rlimit room{};
+    getrlimit(RLIMIT_FSIZE, &room);
+    const rlimit noRoom{1, room.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    ExpectError("progress is not being saved");
+    setrlimit(RLIMIT_FSIZE, &noRoom);
+    store->Set("coins", "0");
+    store->Commit();
+    setrlimit(RLIMIT_FSIZE, &room);
+    std::signal(SIGXFSZ, handler);
+
+    store->Set("lives", "5");
+    store->Commit();
+    EXPECT_EQ(Reopen().Get("coins"), "0");
+}
+
+TEST(Ciphers, AgreeWithPublishedValuesAndRefuseBadInput) {
+    using namespace Cipher;
+    EXPECT_EQ(Md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
+    for (const auto& [bytes, text] : {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}}) {
+        EXPECT_EQ(ToBase64(bytes), text);
+        EXPECT_EQ(FromBase64(text), bytes);
+    }
+    for (const char* bad : {"Zg", "Z===", "!!!!"})
+        EXPECT_THROW(FromBase64(bad), Error) << bad;
+
+    const std::string zeros(16, '\0');
+    EXPECT_EQ(ToBase64(AesEncrypt(zeros.substr(15), zeros, zeros, Padding::Zeros)), "ZulL1O+KLDuITPpZyjQrLg==");
+    EXPECT_EQ(AesDecrypt(AesEncrypt("900", zeros, zeros, Padding::Pkcs7), zeros, zeros, Padding::Pkcs7), "900");
+    EXPECT_THROW(AesDecrypt("short", zeros, zeros, Padding::Zeros), Error);
+
+    const std::string hash = HashPassword("plum");
+    EXPECT_NE(hash, HashPassword("plum"));
+    EXPECT_TRUE(PasswordMatches("plum", hash));
+    EXPECT_FALSE(PasswordMatches("pear", hash));
+}
+
+} // namespace
+} // namespace engine::test
