@@ -6,7 +6,7 @@
 #include <initializer_list>
 
 namespace EliminateModule {
-class EliminateStatisticsData;
+struct EliminateStatisticsData;
 }
 
 namespace Tessel::Framework::MatchGame {

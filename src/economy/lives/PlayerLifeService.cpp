@@ -1,0 +1,158 @@
+#include "economy/inventory/ItemCount.h"
+#include "economy/inventory/KnapsackItemMgr.h"
+#include "economy/lives/LifeMessages.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "shell/GameStart.h"
+#include "shell/prefs/PlayerPrefService.h"
+#include "shell/time/TimeUtil.h"
+
+using namespace engine;
+
+namespace Tessel::Framework::MatchGame {
+
+namespace {
+
+constexpr const char* FirstAddKey = "LifeFirstAdd";
+constexpr const char* ModeKey = "LifeState";
+constexpr const char* HasInfiniteDeadlineKey = "IsSetInfiniteTime";
+constexpr const char* InfiniteDeadlineKey = "InifiteLife_Deadline";
+constexpr const char* NextLifeDeadlineKey = "NextLife_Deadline";
+
+int SecondsUntil(DateTime deadline) {
+    return ClampCount(TimeUtil::ComputeDeltaTime(deadline, Clock::Now()));
+}
+
+Routine TimePeriodCounter(float period, std::function<void()> callback) {
+    for (float elapsed = 0;;) {
+        co_await NextFrame();
+        elapsed += Time::Delta();
+        if (elapsed >= period) {
+            elapsed -= period;
+            callback();
+        }
+    }
+}
+
+RoutineHandle EverySecond(std::function<void()> tick) {
+    return GameStart::Instance().StartRoutine(TimePeriodCounter(1, std::move(tick)));
+}
+
+} // namespace
+
+PlayerLifeService::PlayerLifeService()
+    : playerPrefService(GameStart::Instance().PlayerPrefService()),
+      knapsackService(GameStart::Instance().KnapsackService()) {
+    if (!playerPrefService.GetBool(FirstAddKey)) {
+        playerPrefService.SetBool(FirstAddKey, true);
+        knapsackService.SetItemCount(KnapItemType::LifeNum, MaxLife);
+    }
+    // A start in infinite mode never comes to the count, yet a life granted meanwhile must add to it.
+    life = knapsackService.GetItemCount(KnapItemType::LifeNum);
+    SetInifite(playerPrefService.GetBool(ModeKey));
+}
+
+PlayerLifeService::~PlayerLifeService() {
+    infiniteLifeTimeRoutine.Stop();
+    normalLifeTimeRoutine.Stop();
+}
+
+int PlayerLifeService::SecondsLeft() const {
+    return SecondsUntil(playerPrefService.GetObject<DateTime>(inifite ? InfiniteDeadlineKey : NextLifeDeadlineKey));
+}
+
+void PlayerLifeService::SetInifite(bool value) {
+    if (value != inifite)
+        playerPrefService.SetBool(ModeKey, value);
+    inifite = value;
+    DealWithLifeState();
+}
+
+void PlayerLifeService::DealWithLifeState() {
+    infiniteLifeTimeRoutine.Stop();
+    if (!inifite)
+        return SetLife(knapsackService.GetItemCount(KnapItemType::LifeNum));
+
+    const auto deadline = playerPrefService.GetObject<DateTime>(InfiniteDeadlineKey);
+    if (deadline <= Clock::Now())
+        return SetInifite(false);
+    messenger.Publish(LifeInifiteMessage{this, true});
+    infiniteLifeTimeRoutine = EverySecond([this, deadline] {
+        const int remaining = SecondsUntil(deadline);
+        messenger.Publish(LifeTimeMessage{this, remaining});
+        if (remaining < 1)
+            SetInifite(false);
+    });
+}
+
+void PlayerLifeService::SetLife(int value) {
+    Log::Debug("-----------------SET LIFE VALUE {}", value);
+    value = std::min(value, MaxLife);
+    if (life == MaxLife && value < MaxLife)
+        StartWaitForNextLife();
+    if (value != life)
+        knapsackService.SetItemCount(KnapItemType::LifeNum, value);
+    life = value;
+    DealNormalLifeState();
+}
+
+void PlayerLifeService::DealNormalLifeState() {
+    if (inifite)
+        return;
+    messenger.Publish(LifeInifiteMessage{this, false});
+    messenger.Publish(NormalLifeMessage{this, life});
+    normalLifeTimeRoutine.Stop();
+    if (life >= MaxLife)
+        return;
+
+    const auto deadline = playerPrefService.GetObject<DateTime>(NextLifeDeadlineKey);
+    if (deadline > Clock::Now())
+        DealNormalLifeTimeState(deadline);
+    else
+        Regain(ClampCount(1 + TimeUtil::ComputeDeltaTime(Clock::Now(), deadline) / SecondsPerLife));
+}
+
+void PlayerLifeService::DealNormalLifeTimeState(DateTime deadline) {
+    normalLifeTimeRoutine = EverySecond([this, deadline] {
+        const int remaining = SecondsUntil(deadline);
+        if (!infiniteLifeTimeRoutine)
+            messenger.Publish(LifeTimeMessage{this, remaining});
+        if (remaining > 0)
+            return;
+        normalLifeTimeRoutine.Stop();
+        Regain(1);
+    });
+}
+
+void PlayerLifeService::Regain(int lives) {
+    if (std::int64_t{life} + lives < MaxLife)
+        StartWaitForNextLife();
+    ChangeLifeNum(lives, {.EventPage = "home", .ResSource = "SelfAdd"});
+}
+
+void PlayerLifeService::StartWaitForNextLife() {
+    playerPrefService.SetObject(NextLifeDeadlineKey, Clock::Now().AddSeconds(SecondsPerLife));
+}
+
+void PlayerLifeService::ChangeLifeNum(int lifeOffset, const ResChangedData& context) {
+    const int old = life;
+    SetLife(ClampCount(std::int64_t{old} + lifeOffset));
+    GameStart::Instance().TrackResChanged(KnapItemType::LifeNum, ClampCount(std::int64_t{life} - old), context);
+}
+
+void PlayerLifeService::ChangeLifeToInifiteState(double seconds) {
+    if (playerPrefService.GetBool(HasInfiniteDeadlineKey))
+        seconds += std::max(0, SecondsUntil(playerPrefService.GetObject<DateTime>(InfiniteDeadlineKey)));
+    else
+        playerPrefService.SetBool(HasInfiniteDeadlineKey, true);
+    playerPrefService.SetObject(InfiniteDeadlineKey, Clock::Now().AddSeconds(seconds));
+    SetInifite(true);
+}
+
+void PlayerLifeService::LifeComputeOnExitGame(const std::string& page) {
+    if (!inifite && life > 0)
+        ChangeLifeNum(-1, {.Level = GameStart::Instance().PlayingLevel(), .EventPage = page, .ResSource = "LevelExit"});
+}
+
+} // namespace Tessel::Framework::MatchGame
