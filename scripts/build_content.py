@@ -5,11 +5,18 @@ import argparse
 import sys
 from pathlib import Path
 
-from contentbuild import atlases, copies, texts
+from contentbuild import atlases, copies, families, texts
 from contentbuild.build import Build
 
 # A step is a function of the Build that hands its results to Build.emit.
-STEPS = [copies.copy_data, copies.copy_fonts, texts.merge_window_texts, texts.merge_board_texts, atlases.build_atlases]
+STEPS = [
+    copies.copy_data,
+    copies.copy_fonts,
+    texts.merge_window_texts,
+    texts.merge_board_texts,
+    atlases.build_atlases,
+    families.expand_families,
+]
 
 
 def main():

@@ -3,6 +3,7 @@
 from pathlib import Path
 
 from .build import ContentError, read_json
+from .families import FAMILY_SUFFIX
 
 # What lies in these folders is the input of another step.
 COMPILED_FOLDERS = {"art", "audio", "texts"}
@@ -16,7 +17,7 @@ FONTS = {
 def copy_data(build):
     for path in build.sources("**/*.json"):
         name = path.relative_to(build.source)
-        if name.parts[0] not in COMPILED_FOLDERS:
+        if name.parts[0] not in COMPILED_FOLDERS and not path.name.endswith(FAMILY_SUFFIX):
             build.attempt(read_json, path)
             build.emit(name.as_posix(), path)
 

@@ -1,23 +1,16 @@
 """Turns the SVG sources, with their variants, loops, shared definitions and uses of one another, into plain SVG."""
 
-import functools
 import itertools
-import math
 import re
 import xml.etree.ElementTree as xml
 from collections import namedtuple
 
 from .build import ContentError
+from .expressions import FUNCTIONS, evaluate, repeat, substitute
 
 DEFINITIONS = "defs.svg"
-EXPRESSION = re.compile(r"\{([^{}]+)\}")
 REFERENCE = re.compile(r"(?<=url\(#)[^)]+")
 ROOT_ONLY = {"width", "height", "viewBox", "data-border", "data-scale", "data-variants"}
-FUNCTIONS = {
-    "__builtins__": {function.__name__: function for function in (abs, enumerate, int, len, max, min, range, zip)},
-    "sin": lambda degrees: math.sin(math.radians(degrees)),
-    "cos": lambda degrees: math.cos(math.radians(degrees)),
-}
 
 # `size` and `border` are nominal; `pixels` is the size in the atlas.
 Sprite = namedtuple("Sprite", "name path svg size pixels border")
@@ -44,29 +37,11 @@ def variables_of_variants(root):
     return map(dict, itertools.product(*choices))
 
 
-@functools.cache
-def compiled(expression):
-    return compile(expression.strip(), expression, "eval")
-
-
-def substitute(text, scope):
-    def value_of(match):
-        value = eval(compiled(match[1]), scope)
-        return f"{round(value, 3):g}" if isinstance(value, float) else str(value)
-
-    return EXPRESSION.sub(value_of, text) if text else text
-
-
 def expand(element, scope):
     """The copies of an element that its data-for and data-if ask for, with every {expression} worked out."""
-    scopes = [scope]
-    if loop := element.get("data-for"):
-        names, _, values = loop.partition(" in ")
-        names = names.replace(",", " ").split()
-        scopes = [scope | dict(zip(names, value if len(names) > 1 else [value]))
-                  for value in eval(compiled(values), scope)]
-    for inner in scopes:
-        if eval(compiled(element.get("data-if", "True")), inner):
+    loop = element.get("data-for")
+    for inner in repeat(loop, scope) if loop else [scope]:
+        if evaluate(element.get("data-if", "True"), inner):
             copy = xml.Element(element.tag, {key: substitute(value, inner) for key, value in element.items()
                                              if key not in ("data-for", "data-if")})
             copy.text = element.text if element.tag == "style" else substitute(element.text, inner)

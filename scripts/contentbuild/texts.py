@@ -56,4 +56,4 @@ def merge_board_texts(build):
     texts = read_texts(build, "board", bool)
     for language in LANGUAGES:
         entries = [{"key": key, "value": text[language.code]} for key, text in texts.items()]
-        build.emit_json(f"templates/board/localization/{language.name}.json", {"datas": entries})
+        build.emit_json(f"texts/board/{language.name}.json", {"datas": entries})
