@@ -1,6 +1,6 @@
 #include "economy/ads/AdsService.h"
 
-#include "activities/videotask/WatchVideoTracker.h"
+#include "activities/video/WatchVideoTracker.h"
 #include "economy/ads/AdData.h"
 #include "economy/sdk/SDKService.h"
 #include "engine/core/Clock.h"

@@ -82,14 +82,12 @@ void KnapsackItemMgr::ReceiveItem(const ItemTypeRow& kindRow, const ResChangedDa
 }
 
 void KnapsackItemMgr::SetItemValue(const std::string& key, const std::string& value) {
-    auto& store = GameStart::Instance().PlayerPrefService().UserPrefs();
-    store.SetString(CryptoPrefs::GetHash(key), CryptoPrefs::Encrypt(value));
-    store.Save();
+    GameStart::Instance().PlayerPrefService().UserPrefs().Set(CryptoPrefs::GetHash(key), CryptoPrefs::Encrypt(value));
 }
 
 std::string KnapsackItemMgr::GetItemValue(const std::string& key, const std::string& defaultValue) const {
     const auto& store = GameStart::Instance().PlayerPrefService().UserPrefs();
-    const std::string stored = store.GetString(CryptoPrefs::GetHash(key), defaultValue);
+    const std::string stored = store.Get(CryptoPrefs::GetHash(key), defaultValue);
     return stored == defaultValue ? stored : CryptoPrefs::Decrypt(stored);
 }
 

@@ -12,6 +12,7 @@ namespace PublicTools_Kelvast {
 // A player on the leaderboard.
 struct UserDataPublic {
     void Describe(engine::Fields& fields);
+    engine::Json ToJson() const;
     std::string ToString() const { return std::to_string(CurrentLevel); }
 
     int UserID = 0;

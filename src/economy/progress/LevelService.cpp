@@ -10,6 +10,20 @@ using namespace engine;
 
 namespace Tessel::Framework::MatchGame {
 
+void LevelService::LevelData::Describe(Fields& f) {
+    f("level", level);
+    f("failedTimes", failedTimes);
+    f("retryTimes", retryTimes);
+}
+
+Json LevelService::LevelData::ToJson() const {
+    Json record;
+    record.Set("level", level);
+    record.Set("failedTimes", failedTimes);
+    record.Set("retryTimes", retryTimes);
+    return record;
+}
+
 int LevelService::PlayerLevel() const {
     return GameStart::Instance().PlayerPrefService().GetPlayerLevel();
 }

@@ -17,6 +17,7 @@ public:
 
     struct LevelData {
         void Describe(engine::Fields& fields);
+        engine::Json ToJson() const;
 
         int level = 0; // the player level that the counts are for
         int failedTimes = 0;

@@ -2,13 +2,15 @@
 
 namespace engine {
 class Fields;
-}
+class Json;
+} // namespace engine
 
 namespace Tessel::Framework::MatchGame {
 
 // The best result of one won level.
 struct PassLevelInfo {
     void Describe(engine::Fields& fields);
+    engine::Json ToJson() const;
     bool IsInvaild() const { return level == 0; }
 
     int level = 0; // 0: never written

@@ -9,6 +9,20 @@ using namespace engine;
 
 using namespace Tessel::Framework::MatchGame;
 
+void TrackEventRecordData::Describe(Fields& f) {
+    f("eventKey", eventKey);
+    f("trackTimes", trackTimes);
+    f("trackDateTicks", trackDateTicks);
+}
+
+Json TrackEventRecordData::ToJson() const {
+    Json record;
+    record.Set("eventKey", eventKey);
+    record.Set("trackTimes", trackTimes);
+    record.Set("trackDateTicks", trackDateTicks);
+    return record;
+}
+
 std::string TrackEventUtil::GetPrefsSaveKey(const std::string& token) {
     return "@[TRACK_EVENT_PREFS_SAVE]" + token;
 }

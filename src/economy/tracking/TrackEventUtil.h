@@ -16,6 +16,7 @@ struct TrackEventData;
 // How often one attribution token was sent, and on which day last.
 struct TrackEventRecordData {
     void Describe(engine::Fields& fields);
+    engine::Json ToJson() const;
 
     std::string eventKey{}; // the token
     int trackTimes = 0;

@@ -19,7 +19,8 @@ std::vector<Handle<Object>> Scene::Roots() const {
 void Scene::Step(float dt) {
     Run(FirstFrame, dt);
     Run(Frame, dt);
-    Global<Scheduler>().Step(dt);
+    if (!holder)
+        Global<Scheduler>().Step(dt);
     Run(FirstFrame, dt); // So that what was made in this frame is ready before it is drawn.
     Run(Animate, dt);
     Run(LateFrame, dt);
@@ -57,6 +58,8 @@ void Scene::Run(Call call, float dt) {
         }
         list[kept++] = list[i];
         if (call != FirstFrame && !(component->unusedCalls & FirstFrameBit))
+            continue;
+        if (holder && !component->Owner().IsInside(*holder))
             continue;
         LogExceptions([&] {
             switch (call) {

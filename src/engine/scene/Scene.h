@@ -19,6 +19,9 @@ public:
     void Step(float dt);
     /// Destroys every object, oldest root first.
     void Clear();
+    /// For as long as this object lives, only the components in and under it are called, and every routine waits.
+    void HoldFor(Handle<Object> object) { holder = object; }
+    bool IsHeld() const { return static_cast<bool>(holder); }
 
 private:
     friend class Component;
@@ -31,6 +34,7 @@ private:
     void DestroyDoomed();
 
     std::vector<std::unique_ptr<Object>> roots;
+    Handle<Object> holder;
     std::array<std::vector<Handle<Component>>, CallCount> lists;
     std::vector<Handle<Object>> doomedObjects;
     std::vector<Handle<Component>> doomedComponents;

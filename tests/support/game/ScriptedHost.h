@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/host/BridgeHost.h"
+
+#include <set>
+
+namespace Tessel::Framework::MatchGame::test {
+
+// A host that writes down every call and answers as the test has set it up. For late, repeated or malformed answers,
+// have it stay silent and post them by hand.
+class ScriptedHost : public BridgeHost {
+public:
+    enum class Video { None, Watched, Skipped, Silent };
+    enum class Interstitial { None, ShownAndClosed, Shown, Silent };
+    enum class Store { Succeeds, Fails, Silent };
+    using Texts = std::vector<std::string>;
+
+    ScriptedHost() : BridgeHost("script") {}
+    engine::HostRef FindClass(std::string_view name) override;
+
+    // Shown, rewarded if watched, closed.
+    void PlayVideo(const std::string& page, bool watched = true);
+
+    // The calls of one method, written like `Pay("coins")`.
+    Texts CallsOf(std::string_view method) const;
+    // The JSON parameters of the analytics events with this key.
+    Texts EventsOf(std::string_view key) const;
+    int TimesCounted(std::string_view token) const;
+    void Forget();
+
+    Video video = Video::Watched;
+    Interstitial interstitial = Interstitial::None;
+    Store store = Store::Succeeds;
+    std::set<std::string, std::less<>> missingClasses;
+
+    // Every call, as "target.method(arguments)"; the analytics events; the attribution tokens; the statistics reports.
+    Texts calls;
+    std::vector<std::pair<std::string, std::string>> events;
+    Texts tokens;
+    Texts statistics;
+
+private:
+    engine::HostValue OnCall(const Call& call) override;
+};
+
+} // namespace Tessel::Framework::MatchGame::test
