@@ -29,6 +29,8 @@ tessel_tests(tools_tests FOLDERS tests/tools USES board_support tools)
 tessel_tests(game_tests FOLDERS tests/shell tests/economy tests/screens tests/activities tests/app tests/journeys
              USES game_support)
 
+add_test(NAME ContentBuild COMMAND ${PYTHON} ${PROJECT_SOURCE_DIR}/tests/scripts/content_build_test.py)
+
 tessel_sources(bench_sources bench)
 add_executable(tessel-bench EXCLUDE_FROM_ALL ${bench_sources} cmake/empty.cpp)
 if(EXISTS ${PROJECT_SOURCE_DIR}/bench/main.cpp)
