@@ -5,11 +5,12 @@ import argparse
 import sys
 from pathlib import Path
 
-from contentbuild import atlases, copies, families, texts
+from contentbuild import atlases, audio, copies, families, texts
 from contentbuild.build import Build
 
 # A step is a function of the Build that hands its results to Build.emit.
 STEPS = [
+    audio.build_audio,
     copies.copy_data,
     copies.copy_fonts,
     texts.merge_window_texts,

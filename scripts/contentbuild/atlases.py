@@ -45,6 +45,13 @@ def strips(start, length):
             (start + length, PADDING, PADDING - stretched, stretched)]
 
 
+def page_size(page):
+    """A multiple of four, so that both mipmap levels halve it exactly."""
+    right = max(placed.x + placed.sprite.pixels[0] for placed in page) + PADDING
+    bottom = max(placed.y + placed.sprite.pixels[1] for placed in page) + PADDING
+    return [side + -side % 4 for side in (right, bottom)]
+
+
 def page_drawing(page):
     body = []
     for sprite, picture, x, y in page:
@@ -52,8 +59,7 @@ def page_drawing(page):
         for (left, width, u, u_length), (top, height, v, v_length) in itertools.product(across, down):
             body.append(f'<svg x="{left}" y="{top}" width="{width}" height="{height}"><image href="{picture.name}" '
                         f'x="{u}" y="{v}" width="{u_length}" height="{v_length}" preserveAspectRatio="none"/></svg>')
-    width = max(placed.x + placed.sprite.pixels[0] for placed in page) + PADDING
-    height = max(placed.y + placed.sprite.pixels[1] for placed in page) + PADDING
+    width, height = page_size(page)
     return f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}">{"".join(body)}</svg>'.encode()
 
 
@@ -64,9 +70,10 @@ def draw_page(build, page):
 
 
 def build_atlas(build, atlas, pictures):
-    index = {"pages": [], "sprites": {}}
+    index = {"pages": [], "pageSizes": [], "sprites": {}}
     for number, page in enumerate(pack(pictures)):
         index["pages"].append(f"atlases/{atlas}-{number}.png")
+        index["pageSizes"].append(page_size(page))
         build.emit(index["pages"][-1], draw_page(build, page))
         for sprite, _, x, y in page:
             index["sprites"][sprite.name.partition("/")[2]] = {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/Clip.h"
 #include "engine/scene/Component.h"
 
 #include <memory>
@@ -10,6 +11,7 @@
 namespace engine {
 
 class AnimatorController;
+class Channel;
 
 /// Plays keyframe clips on its object and the descendants, choosing them by the states and parameters of a
 /// controller. Clip events go by name to the components of its object. Deactivating the object resets it; disabling
@@ -42,9 +44,9 @@ public:
 
     bool HasState(std::string_view name) const;
     /// Starts a state at a share of its length. It shows from the animator's next step.
-    void Play(std::string_view state, float normalizedTime = 0);
+    void Play(std::string_view name, float normalizedTime = 0);
     /// Blends into a state over a number of seconds.
-    void CrossFade(std::string_view state, float seconds);
+    void CrossFade(std::string_view name, float seconds);
 
     /// Empty, and the length 0, while there is no current state.
     std::string_view StateName() const;
@@ -59,19 +61,27 @@ private:
         float value = 0;
         bool trigger = false;
     };
-    struct Playback;
 
     Parameter& FindOrAdd(std::string_view name);
-    void Enter(int state, float fadeTime, float normalizedTime = 0);
+    void Enter(int next, float fadeSeconds, float normalizedTime = 0);
     void FollowConditions();
+    void BindChannels();
+    void ShowPose();
     void Rewind();
 
     std::shared_ptr<const AnimatorController> controller;
     std::vector<Parameter> parameters;
-    std::unique_ptr<Playback> playback;
+    /// One for each of the controller's targets, from the first time that anything moves.
+    std::vector<Channel> channels;
+    int state = -1;
+    Playhead playhead;
+    /// The state has been entered, but nothing has been moved for it yet.
+    bool fresh = true;
+    float fadeTime = 0;
+    float fadeLeft = 0;
+    /// Counts changes of state, so that a step notices when a listener made one.
+    int changes = 0;
     float speed = 1;
-    /// Nothing moves and no parameter has changed, so a step has nothing to do.
-    bool resting = false;
     bool checkConditions = true;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/Curve.h"
+#include "engine/core/Json.h"
 
 #include <string>
 #include <string_view>
@@ -17,12 +18,15 @@ struct Track {
     /// For "sprite", the values are indices into `spriteNames`.
     Keyframes keys;
     std::vector<std::string> spriteNames;
+
+    std::size_t SpriteIndexAt(float time) const { return static_cast<std::size_t>(keys.At(time)[0]); }
 };
 
 /// A named moment in a clip.
 struct ClipEvent {
     float time = 0;
     std::string name;
+    Json argument;
 };
 
 /// A piece of keyframe animation, shared by animators and rigs.

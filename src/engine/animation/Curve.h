@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -11,13 +12,14 @@
 
 namespace engine {
 
-class Json;
+class Source;
 
 /// Values of up to four numbers at given times, with easing between them. Before the first key and after the last the
 /// value holds. The JSON forms are in docs/drawing.md.
 class Keyframes {
 public:
     using Value = std::array<float, 4>;
+    using ValueReader = std::function<Value(const Source&)>;
     struct Key {
         float time;
         Value value;
@@ -26,8 +28,9 @@ public:
 
     Keyframes() = default;
     explicit Keyframes(std::vector<Key> sortedKeys) : keys(std::move(sortedKeys)) {}
-    /// Values without times are spread evenly over `span`. A lone number fills all four places.
-    static Keyframes Parse(const Json& json, std::optional<float> span);
+    /// Values without times are spread evenly over `span`. Unless `read` is given, a value is a number (which
+    /// fills all four places), a pair or a colour.
+    static Keyframes Parse(const Source& source, std::optional<float> span, const ValueReader& read = {});
 
     /// Zero without keys.
     Value At(float time) const;
@@ -44,14 +47,14 @@ private:
 class Curve {
 public:
     Curve() : Curve({{0.f, 0.f}, {1.f, 1.f}}) {}
-    explicit Curve(float constant) : Curve({{0.f, constant}}) {}
+    explicit Curve(float constant) : Curve({std::pair(0.f, constant)}) {}
     /// Straight lines between (time, value) pairs.
     Curve(std::initializer_list<std::pair<float, float>> points);
 
     float Evaluate(float time) const { return keys.At(time)[0]; }
     float EndTime() const { return keys.EndTime(); }
 
-    friend void Read(const Json& json, Curve& curve);
+    static Curve FromJson(const Source& source);
 
 private:
     Keyframes keys;
@@ -62,7 +65,7 @@ class Gradient {
 public:
     Color Evaluate(float time) const;
 
-    friend void Read(const Json& json, Gradient& gradient);
+    static Gradient FromJson(const Source& source);
 
 private:
     Keyframes keys;

@@ -9,6 +9,7 @@
 namespace engine {
 
 class Sprite;
+struct Bitmap;
 
 /// The game's window. It shows the portrait screen letterboxed at any size. A game runs the same without one, and
 /// one may be opened at any time.
@@ -22,7 +23,8 @@ public:
 
     /// Paints all cameras and shows the result.
     void DrawFrame();
-    /// Paints all cameras into a picture file, `width` pixels wide.
+    /// Paints all cameras into a picture, or a picture file, `width` pixels wide.
+    Bitmap Capture(int width = 540);
     void SavePng(const std::filesystem::path& path, int width = 540);
 
     /// The screen point (y up) under a point of the window (y down). It may lie outside the screen.

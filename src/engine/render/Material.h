@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class Json;
+class Source;
 
 enum class Shader { Default, Additive, Brighten, Grey, Scroll, Mask };
 
@@ -26,6 +26,8 @@ public:
     static Material FromShader(std::string_view name);
     /// A new material from a file. Throws when it is missing or malformed.
     static Material Load(std::string_view path);
+    /// As a field: a shader's name, a path, an object or null.
+    static Material FromJson(const Source& source);
     Material Clone() const;
 
     explicit operator bool() const { return data != nullptr; }
@@ -53,7 +55,5 @@ private:
     };
     std::shared_ptr<Data> data;
 };
-
-void Read(const Json& json, Material& material);
 
 } // namespace engine

@@ -75,11 +75,14 @@ public:
 
 private:
     void DrawPart(const Sprite& sprite, const Rect& rect, const Rect& part, Color color);
+    void DrawGlyphs(const TextLayout& layout, Vec2 centre, float outline, Color top, Color bottom);
     void DrawRepeated(const Sprite& sprite, const Rect& rect, Vec2 tile, Vec2 phase, Color color);
     void DrawSector(const Sprite& sprite, const Rect& rect, Color color, const Fill& fill);
     void DrawSlices(const Sprite& sprite, const Rect& rect, const Rect& shown, Color color, float unitsPerPixel);
-    void Clip(const std::shared_ptr<Texture>& texture, const Rect& uv, std::span<const Corner> corners);
+    void Place(const std::shared_ptr<Texture>& texture, const Rect& uv, std::span<const Corner> corners);
     void Record(const std::shared_ptr<Texture>& texture, std::span<const Corner> corners);
+    void RecordLayer(std::span<const Corner> corners, float light, bool covers);
+    void PushRegion(const Region& region);
     Rect ScreenBounds(const Rect& rect) const;
 
     DrawList& list;
@@ -93,7 +96,8 @@ private:
     bool grey = false;
     float brightness = 0;
     Vec2 textureOffset{};
-    Sprite cutOut;
+    /// What a mask material leaves of the screen.
+    std::optional<Region> uncut;
 
     Region spriteMasks;
     std::vector<Region> clips;

@@ -2,10 +2,17 @@
 
 #include "engine/core/Math.h"
 
+#include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace engine {
+
+/// What two rectangles share, if that has an area.
+std::optional<Rect> Overlap(const Rect& a, const Rect& b);
+
+inline Rect CentredRect(Vec2 size) { return {size * -0.5f, size * 0.5f}; }
 
 /// An area made of upright rectangles that do not overlap.
 class Region {

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class Json;
+class Source;
 class Texture;
 
 /// The widths of the parts of a nine-slice picture that do not stretch.
@@ -30,6 +30,8 @@ public:
     static Sprite Load(std::string_view fullName);
     /// As `Load`, but empty when there is none.
     static Sprite Find(std::string_view fullName);
+    /// As a field: a name. "" and null are the empty sprite.
+    static Sprite FromJson(const Source& source);
 
     explicit operator bool() const { return data != nullptr; }
     bool operator==(const Sprite&) const = default;
@@ -54,8 +56,5 @@ private:
     };
     std::shared_ptr<const Data> data;
 };
-
-/// A sprite's name; "" and null are the empty sprite.
-void Read(const Json& json, Sprite& sprite);
 
 } // namespace engine

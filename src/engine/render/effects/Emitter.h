@@ -4,21 +4,22 @@
 #include "engine/render/Sprite.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace engine {
 
 class Fields;
+class Source;
 
 /// A number, or a pair to pick between.
 struct Range {
     float low = 0;
     float high = 0;
 
+    static Range FromJson(const Source& source);
     float At(float share) const { return low + (high - low) * share; }
 };
-
-void Read(const Json& json, Range& range);
 
 /// One kind of particle in a particle system; docs/drawing.md explains the fields. A particle is a pure function of
 /// a seed and its age, so nothing is simulated while nobody looks, and the game's random numbers are never touched.
@@ -28,6 +29,7 @@ struct Emitter {
         float rotation;
         float width;
         Color color;
+        float age;
         const Sprite* sprite;
     };
 
@@ -52,8 +54,8 @@ struct Emitter {
     float gravity = 0;
     float drag = 0;
     Range orbit;
-    Curve sizeCurve{1};
-    Curve alpha{1};
+    Curve sizeCurve = Curve(1);
+    Curve alpha = Curve(1);
     Gradient gradient;
     std::vector<Color> colors;
     bool tinted = false;
@@ -66,8 +68,11 @@ struct Emitter {
 
     /// When the last particle is certainly gone, if none is born after `stopTime`.
     float EndTime(float stopTime) const;
-    /// Adds the particles alive at `time` to `alive`, each with its age.
-    void Sample(std::uint32_t seed, float time, float stopTime, std::vector<std::pair<Particle, float>>& alive) const;
+    /// Adds the particles alive at `time` to `alive`.
+    void Sample(std::uint32_t seed, float time, float stopTime, std::vector<Particle>& alive) const;
+
+private:
+    Particle Make(std::uint32_t seed, float age, std::optional<float> evenShare) const;
 };
 
 } // namespace engine

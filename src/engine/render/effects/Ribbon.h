@@ -25,7 +25,7 @@ protected:
 private:
     Sprite sprite;
     float width = 0.2f;
-    Curve widthCurve{1};
+    Curve widthCurve = Curve(1);
     Color color{1, 1, 1, 1};
     Gradient gradient;
 };

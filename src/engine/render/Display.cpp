@@ -1,0 +1,110 @@
+#include "engine/render/Display.h"
+
+#include "engine/core/Error.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Stage.h"
+#include "engine/render/backend/Device.h"
+#include "engine/render/backend/Images.h"
+
+namespace engine {
+namespace {
+
+class Video {
+public:
+    explicit Video(bool hidden) {
+        // A hidden display leaves the desktop alone, unless the environment names a driver.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, hidden ? "offscreen" : nullptr);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            throw Error("cannot open a display: {}", SDL_GetError());
+    }
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+};
+
+/// The largest area of the screen's shape in the middle of a window.
+SDL_Rect Letterbox(glm::ivec2 window) {
+    const Vec2 scales = Vec2(window) / ScreenSize;
+    const glm::ivec2 size = glm::max(glm::round(ScreenSize * std::min(scales.x, scales.y)), Vec2(1));
+    return {(window.x - size.x) / 2, (window.y - size.y) / 2, size.x, size.y};
+}
+
+SDL_Rect StartingSize(bool hidden) {
+    SDL_Rect desktop;
+    if (hidden || SDL_GetDisplayUsableBounds(0, &desktop) != 0)
+        return Letterbox(ScreenSize / 2.f);
+    // Leaves room for the title bar.
+    return Letterbox(glm::min(Vec2(desktop.w, desktop.h) * 0.92f, ScreenSize));
+}
+
+SdlPointer<SDL_Window> OpenWindow(const std::string& title, bool hidden) {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!hidden && (driver == "offscreen" || driver == "dummy"))
+        throw Error("there is no display to open a window on");
+    const SDL_Rect size = StartingSize(hidden);
+    const Uint32 flags = SDL_WINDOW_OPENGL | (hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SdlPointer<SDL_Window> window(
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h, flags));
+    if (!window)
+        throw Error("cannot open a window: {}", SDL_GetError());
+    SDL_SetWindowMinimumSize(window.get(), 180, 320);
+    return window;
+}
+
+} // namespace
+
+struct Display::State {
+    State(const std::string& title, bool hidden)
+        : video(hidden), window(OpenWindow(title, hidden)), device(*window, !hidden) {}
+
+    Video video;
+    SdlPointer<SDL_Window> window;
+    Device device;
+    DrawList list;
+};
+
+Display::Display(const std::string& title, bool hidden) : state(std::make_unique<State>(title, hidden)) {}
+
+Display::~Display() = default;
+
+void Display::DrawFrame() {
+    const SDL_Rect area = Letterbox(state->device.OutputSize());
+    Stage().Paint(state->list, static_cast<float>(area.w) / ScreenSize.x);
+    state->device.Present(state->list, area);
+}
+
+Bitmap Display::Capture(int width) {
+    const float resolution = static_cast<float>(width) / ScreenSize.x;
+    Stage().Paint(state->list, resolution);
+    return state->device.Rasterise(state->list, width, static_cast<int>(std::lround(ScreenSize.y * resolution)));
+}
+
+void Display::SavePng(const std::filesystem::path& path, int width) {
+    if (path.has_parent_path())
+        std::filesystem::create_directories(path.parent_path());
+    SaveImage(Capture(width), path.string());
+}
+
+Vec2 Display::WindowToScreen(int x, int y) const {
+    glm::ivec2 size{};
+    SDL_GetWindowSize(state->window.get(), &size.x, &size.y);
+    const SDL_Rect area = Letterbox(size);
+    return Vec2(x - area.x, area.y + area.h - y) / Vec2(area.w, area.h) * ScreenSize;
+}
+
+bool Display::IsMinimised() const {
+    return (SDL_GetWindowFlags(state->window.get()) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+void Display::SetIcon(const Sprite& icon) {
+    if (!icon)
+        return;
+    Bitmap page = icon.GetTexture()->Pixels();
+    const Vec2 pageSize(page.width, page.height);
+    const glm::ivec2 corner = glm::round(icon.Uv().min * pageSize), size = glm::round(icon.Uv().Size() * pageSize);
+    const SdlPointer<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        &page.At(corner.x, corner.y), size.x, size.y, 32, page.width * 4, SDL_PIXELFORMAT_RGBA32));
+    SDL_SetWindowIcon(state->window.get(), surface.get());
+}
+
+} // namespace engine

@@ -1,0 +1,72 @@
+#include "engine/render/Texture.h"
+
+#include "engine/render/backend/Images.h"
+
+namespace engine {
+namespace {
+
+/// Runs of opaque pixels, each merged with an equal run in the row above. In pixels from the part's top left corner.
+std::vector<Rect> OpaqueRuns(const Bitmap& bitmap, glm::ivec2 corner, glm::ivec2 size, int leastAlpha) {
+    std::vector<Rect> done, open;
+    for (int y = 0; y < size.y; ++y) {
+        std::vector<Rect> row;
+        const Pixel* pixels = &bitmap.At(corner.x, corner.y + y);
+        for (int x = 0; x < size.x; ++x) {
+            const int start = x;
+            while (x < size.x && pixels[x][3] >= leastAlpha)
+                ++x;
+            if (x == start)
+                continue;
+            Rect run{Vec2(start, y), Vec2(x, y + 1)};
+            const auto above = std::ranges::find_if(
+                open, [&](const Rect& other) { return other.min.x == run.min.x && other.max.x == run.max.x; });
+            if (above != open.end()) {
+                run.min.y = above->min.y;
+                open.erase(above);
+            }
+            row.push_back(run);
+        }
+        done.insert(done.end(), open.begin(), open.end());
+        open = std::move(row);
+    }
+    done.insert(done.end(), open.begin(), open.end());
+    return done;
+}
+
+} // namespace
+
+std::shared_ptr<Texture> Texture::FromFile(std::string path) {
+    return std::make_shared<Texture>([path = std::move(path)] { return LoadImage(path); }, true);
+}
+
+const std::shared_ptr<Texture>& Texture::Grey() {
+    const auto drained = [coloured = recipe] {
+        Bitmap bitmap = coloured();
+        for (Pixel& pixel : bitmap.pixels)
+            pixel[0] = pixel[1] = pixel[2] = static_cast<std::uint8_t>(Luminance(pixel[0], pixel[1], pixel[2]));
+        return bitmap;
+    };
+    if (!grey)
+        grey = std::make_shared<Texture>(drained, mipmapped);
+    return grey;
+}
+
+const Region& Texture::Coverage(const Rect& uv, float alphaCutoff) {
+    for (const KnownCoverage& known : coverages)
+        if (known.uv == uv && known.alphaCutoff == alphaCutoff)
+            return known.region;
+
+    static const Region unknown;
+    const Bitmap bitmap = Pixels();
+    if (bitmap.pixels.empty())
+        return unknown;
+
+    const Vec2 whole(bitmap.width, bitmap.height);
+    const Vec2 size = glm::round(uv.Size() * whole);
+    auto rects = OpaqueRuns(bitmap, glm::round(uv.min * whole), size, std::max(1, static_cast<int>(alphaCutoff * 255)));
+    for (Rect& rect : rects)
+        rect = {Vec2(rect.min.x, size.y - rect.max.y) / size, Vec2(rect.max.x, size.y - rect.min.y) / size};
+    return coverages.emplace_back(uv, alphaCutoff, Region(std::move(rects))).region;
+}
+
+} // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Region.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// Pixels in rows from the top.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;
+
+    Bitmap() = default;
+    Bitmap(int width, int height) : width(width), height(height), pixels(static_cast<std::size_t>(width) * height) {}
+
+    Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+
+/// How bright a colour looks, in the unit of its channels.
+constexpr float Luminance(float red, float green, float blue) {
+    return 0.22f * red + 0.707f * green + 0.073f * blue;
+}
+
+/// An image, held as the way to make its pixels. They are made only when a display needs them, and not kept.
+class Texture {
+public:
+    using Recipe = std::function<Bitmap()>;
+
+    explicit Texture(Recipe recipe, bool mipmapped = false) : recipe(std::move(recipe)), mipmapped(mipmapped) {}
+    /// A picture file of the built content.
+    static std::shared_ptr<Texture> FromFile(std::string path);
+
+    /// Empty for a rendered image while there is no display.
+    Bitmap Pixels() const { return recipe(); }
+    bool IsMipmapped() const { return mipmapped; }
+    /// Grows whenever the recipe would give other pixels than before.
+    int Version() const { return version; }
+    void MarkChanged() { ++version; }
+
+    /// The same image without colour.
+    const std::shared_ptr<Texture>& Grey();
+    /// Where the alpha of the part `uv` reaches the cut-off, within the unit square, y up.
+    const Region& Coverage(const Rect& uv, float alphaCutoff);
+
+private:
+    struct KnownCoverage {
+        Rect uv;
+        float alphaCutoff;
+        Region region;
+    };
+
+    Recipe recipe;
+    bool mipmapped;
+    int version = 0;
+    std::shared_ptr<Texture> grey;
+    std::vector<KnownCoverage> coverages;
+};
+
+} // namespace engine

@@ -1,0 +1,174 @@
+#include "engine/render/text/Fonts.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Error.h"
+#include "engine/render/backend/Sdl.h"
+
+#include <SDL_ttf.h>
+
+namespace engine {
+namespace {
+
+struct FaceFile {
+    const char* path;
+    /// Thickens the strokes by this share of the size, to match the bold first face.
+    float weight;
+};
+constexpr FaceFile FaceFiles[] = {{"fonts/Comfortaa-Bold.ttf", 0.004f}, {"fonts/wqy-microhei.ttc", 0.016f}};
+
+constexpr int MeasuringSize = 500;
+constexpr int PageSide = 1024;
+/// When this many pages are full, the cache starts afresh with what is still in use.
+constexpr int MostPages = 8;
+
+} // namespace
+
+class Fonts::Face {
+public:
+    explicit Face(const FaceFile& file)
+        : weight(file.weight), bytes(Assets::Read(file.path)), measuring(Open(file.path)), rendering(Open(file.path)) {}
+
+    TTF_Font* Measuring() const { return measuring.get(); }
+
+    /// The character's picture, and where the baseline starts in it.
+    std::pair<Bitmap, glm::ivec2> Render(char32_t code, int size, int stroke) {
+        stroke += static_cast<int>(std::lround(weight * static_cast<float>(size)));
+        TTF_Font* font = rendering.get();
+        TTF_SetFontSize(font, size);
+        TTF_SetFontOutline(font, 0);
+        int left = 0, top = 0;
+        TTF_GlyphMetrics32(font, code, &left, nullptr, nullptr, &top, nullptr);
+        const glm::ivec2 pen(std::max(0, -left) + stroke, std::max(TTF_FontAscent(font), top) + stroke);
+
+        const SdlPointer<SDL_Surface> body(TTF_RenderGlyph32_Blended(font, code, {255, 255, 255, 255}));
+        if (!body)
+            return {};
+        Bitmap picture(body->w + 2 * stroke, body->h + 2 * stroke);
+        Cover(picture, *body, stroke);
+        if (stroke > 0) {
+            TTF_SetFontOutline(font, stroke);
+            if (const SdlPointer<SDL_Surface> band{TTF_RenderGlyph32_Blended(font, code, {255, 255, 255, 255})})
+                Cover(picture, *band, 0);
+        }
+        return {std::move(picture), pen};
+    }
+
+private:
+    using Font = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
+
+    Font Open(const char* path) const {
+        SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        Font font(TTF_OpenFontRW(stream, 1, MeasuringSize), TTF_CloseFont);
+        if (!font)
+            throw Error("{}: {}", path, TTF_GetError());
+        TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
+        return font;
+    }
+
+    static void Cover(Bitmap& picture, const SDL_Surface& ink, int inset) {
+        for (int y = 0; y < std::min(ink.h, picture.height - inset); ++y) {
+            const auto* row = static_cast<const Uint32*>(ink.pixels) + y * ink.pitch / 4;
+            for (int x = 0; x < std::min(ink.w, picture.width - inset); ++x) {
+                if (const auto alpha = static_cast<std::uint8_t>(row[x] >> 24)) {
+                    Pixel& pixel = picture.At(x + inset, y + inset);
+                    pixel.fill(std::max(pixel[3], alpha));
+                }
+            }
+        }
+    }
+
+    float weight;
+    std::string bytes;
+    Font measuring;
+    Font rendering;
+};
+
+Fonts::Fonts() {
+    if (TTF_Init() != 0)
+        throw Error("cannot read fonts: {}", TTF_GetError());
+}
+
+Fonts::~Fonts() {
+    faces = {};
+    TTF_Quit();
+}
+
+const Fonts::Metrics& Fonts::MetricsOf(char32_t code) {
+    if (const auto known = metrics.find(code); known != metrics.end())
+        return known->second;
+    Metrics found{};
+    for (std::size_t i = 0; i < faces.size() && !found.exists; ++i) {
+        if (!faces[i])
+            faces[i] = std::make_unique<Face>(FaceFiles[i]);
+        found.face = faces[i].get();
+        found.exists = TTF_GlyphIsProvided32(found.face->Measuring(), code) != 0;
+    }
+    int advance = 0;
+    TTF_GlyphMetrics32(found.face->Measuring(), code, nullptr, nullptr, nullptr, nullptr, &advance);
+    found.advance = static_cast<float>(advance) / MeasuringSize;
+    return metrics[code] = found;
+}
+
+bool Fonts::Has(char32_t code) {
+    return MetricsOf(code).exists;
+}
+
+float Fonts::Kerning(char32_t left, char32_t right) {
+    const Face* face = MetricsOf(left).face;
+    if (face != MetricsOf(right).face)
+        return 0;
+    return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(face->Measuring(), left, right)) / MeasuringSize;
+}
+
+const Glyph& Fonts::Render(char32_t code, int size, int stroke) {
+    stroke = std::min(stroke, size / 2);
+    const auto key = std::uint64_t{code} << 32 | static_cast<std::uint64_t>(size << 16 | stroke);
+    if (const auto known = glyphs.find(key); known != glyphs.end())
+        return known->second;
+    const auto [picture, pen] = MetricsOf(code).face->Render(code, size, stroke);
+    Glyph glyph = Pack(picture, pen);
+    return glyphs[key] = std::move(glyph);
+}
+
+Glyph Fonts::Pack(const Bitmap& picture, glm::ivec2 pen) {
+    glm::ivec2 first(picture.width, picture.height), last(-1);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            if (picture.At(x, y)[3] != 0) {
+                first = {std::min(first.x, x), std::min(first.y, y)};
+                last = {std::max(last.x, x), y};
+            }
+        }
+    }
+    if (last.x < 0)
+        return {};
+
+    // A clear pixel all round lets the edges fade out when the glyph is filtered.
+    const glm::ivec2 ink = last - first + 1, size = ink + 2;
+    if (cursor.x + size.x > PageSide)
+        cursor = {0, cursor.y + std::exchange(rowHeight, 0)};
+    if (!page || cursor.y + size.y > PageSide)
+        StartPage();
+    for (int y = 0; y < ink.y; ++y)
+        std::copy_n(&picture.At(first.x, first.y + y), ink.x, &page->At(cursor.x + 1, cursor.y + 1 + y));
+    pageTexture->MarkChanged();
+
+    const Rect uv{Vec2(cursor) / float{PageSide}, Vec2(cursor + size) / float{PageSide}};
+    const Vec2 corner(first.x - 1 - pen.x, pen.y - last.y - 2);
+    cursor.x += size.x;
+    rowHeight = std::max(rowHeight, size.y);
+    return {pageTexture, uv, {corner, corner + Vec2(size)}};
+}
+
+void Fonts::StartPage() {
+    if (++pageCount > MostPages) {
+        glyphs.clear();
+        pageCount = 1;
+    }
+    page = std::make_shared<Bitmap>(PageSide, PageSide);
+    pageTexture = std::make_shared<Texture>([pixels = page] { return *pixels; });
+    cursor = {};
+    rowHeight = 0;
+}
+
+} // namespace engine

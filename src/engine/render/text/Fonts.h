@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+#include <array>
+#include <unordered_map>
+
+namespace engine {
+
+/// A rendered character in white.
+struct Glyph {
+    /// Absent for a blank.
+    std::shared_ptr<Texture> texture;
+    Rect uv{};
+    /// In pixels from the start of the baseline, y up.
+    Rect bounds{};
+};
+
+/// The game's typeface and its fallback for Chinese, Japanese and Korean, with the glyphs rendered so far.
+class Fonts {
+public:
+    static constexpr int LargestSize = 256;
+    /// As a share of the font size.
+    static constexpr float CapHeight = 0.78f;
+
+    Fonts();
+    ~Fonts();
+
+    bool Has(char32_t code);
+    /// How far a character moves the pen, and the correction between two, as shares of the font size.
+    float Advance(char32_t code) { return MetricsOf(code).advance; }
+    float Kerning(char32_t left, char32_t right);
+    /// The character grown by `stroke` pixels all round. Valid until the next call.
+    const Glyph& Render(char32_t code, int size, int stroke);
+
+private:
+    class Face;
+    struct Metrics {
+        Face* face;
+        float advance;
+        bool exists;
+    };
+
+    const Metrics& MetricsOf(char32_t code);
+    Glyph Pack(const Bitmap& picture, glm::ivec2 pen);
+    void StartPage();
+
+    std::array<std::unique_ptr<Face>, 2> faces;
+    std::unordered_map<char32_t, Metrics> metrics;
+    std::unordered_map<std::uint64_t, Glyph> glyphs;
+
+    std::shared_ptr<Bitmap> page;
+    std::shared_ptr<Texture> pageTexture;
+    int pageCount = 0;
+    glm::ivec2 cursor{};
+    int rowHeight = 0;
+};
+
+} // namespace engine
