@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <functional>
+
+namespace EliminateModule {
+
+// Runs the target prompt's clip, so that a tap can cut its standstill short.
+class TargetsPromptAnimation : public engine::Component {
+public:
+    // The part of the clip in which the panel stands still.
+    static constexpr float Time1 = 0.488f;
+    static constexpr float Time2 = 0.788f;
+
+    void Describe(engine::Fields& f) override;
+    void Answer(engine::Message& m) override;
+
+    void Play(std::function<void()> onEnd = {});
+    void OnButtonClick();
+
+protected:
+    engine::Routine PlayClip(float delay, std::function<void()> onEnd);
+
+    float speed = 0.5f;
+
+private:
+    bool interaction = false;
+};
+
+} // namespace EliminateModule
