@@ -9,12 +9,9 @@
 namespace engine {
 namespace {
 
-struct FaceFile {
-    const char* path;
-    /// Thickens the strokes by this share of the size, to match the bold first face.
-    float weight;
-};
-constexpr FaceFile FaceFiles[] = {{"fonts/Comfortaa-Bold.ttf", 0.004f}, {"fonts/wqy-microhei.ttc", 0.016f}};
+constexpr const char* FaceFiles[] = {"fonts/Comfortaa-Bold.ttf", "fonts/wqy-microhei.ttc"};
+/// Both faces are light for a game, so strokes are thickened by this share of the size. Small text rounds it away.
+constexpr float ExtraWeight = 0.009f;
 
 constexpr int MeasuringSize = 500;
 constexpr int PageSide = 1024;
@@ -25,14 +22,13 @@ constexpr int MostPages = 8;
 
 class Fonts::Face {
 public:
-    explicit Face(const FaceFile& file)
-        : weight(file.weight), bytes(Assets::Read(file.path)), measuring(Open(file.path)), rendering(Open(file.path)) {}
+    explicit Face(const char* path) : bytes(Assets::Read(path)), measuring(Open(path)), rendering(Open(path)) {}
 
     TTF_Font* Measuring() const { return measuring.get(); }
 
     /// The character's picture, and where the baseline starts in it.
     std::pair<Bitmap, glm::ivec2> Render(char32_t code, int size, int stroke) {
-        stroke += static_cast<int>(std::lround(weight * static_cast<float>(size)));
+        stroke += static_cast<int>(std::lround(ExtraWeight * static_cast<float>(size)));
         TTF_Font* font = rendering.get();
         TTF_SetFontSize(font, size);
         TTF_SetFontOutline(font, 0);
@@ -77,7 +73,6 @@ private:
         }
     }
 
-    float weight;
     std::string bytes;
     Font measuring;
     Font rendering;

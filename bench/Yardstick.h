@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/render/backend/Sdl.h"
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
+namespace bench {
+
+/// One frame drawn with bare SDL calls at 540 x 960: a full-screen picture, 162 cell-sized sprites and 200 particles.
+/// Machines differ, so the benchmarks state their limits as multiples of this frame's time.
+class Yardstick {
+public:
+    static constexpr int CellCount = 162;
+    static constexpr int ParticleCount = 200;
+
+    Yardstick();
+    ~Yardstick();
+
+    /// Runs `frame` and the bare frame in turn, for all of the benchmark's iterations, and sets the counters "ratio"
+    /// (of their median times) and "limit". The program fails when a ratio is over its limit.
+    void Compare(benchmark::State& state, double limit, const std::function<void()>& frame);
+
+    /// Waits until what was drawn last is really done.
+    static void FinishDrawing();
+
+private:
+    void DrawFrame();
+
+    engine::SdlPointer<SDL_Window> window;
+    engine::SdlPointer<SDL_Renderer> renderer;
+    engine::SdlPointer<SDL_Texture> picture, cell, particle;
+};
+
+} // namespace bench
