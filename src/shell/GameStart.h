@@ -388,6 +388,9 @@ private:
     engine::Routine CheckInterstitialAnswered();
     void FinishInterstitial(const std::string& page);
 
+    // GameStartShop.cpp
+    engine::Routine LoadAndShowBank(std::string eventPage, std::function<void(BankView*)> onOpenCompleted);
+
     // GameStartBoard.cpp
     void OnUseOneProp(EliminateModule::PropType propType);
 
@@ -423,7 +426,7 @@ private:
     engine::Handle<FailureWindow> failureWindow;
     engine::Handle<PauseWindow> pauseWindow;
     engine::Handle<BankView> bankView;
-    bool isLoadingBankWindow = false;
+    engine::RoutineHandle openBankWindowCor;
     std::shared_ptr<LotteryViewModel> lotteryViewModel;
     engine::Handle<LotteryWindow> lotteryWindow;
     engine::Handle<FreeGiftsWindow> freeGiftsWindow;
