@@ -1,3 +1,5 @@
+#include "economy/lives/PlayerLifeService.h"
+
 #include "economy/inventory/ItemCount.h"
 #include "economy/inventory/KnapsackItemMgr.h"
 #include "economy/lives/LifeMessages.h"

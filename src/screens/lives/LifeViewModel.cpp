@@ -13,6 +13,8 @@
 #include "shell/language/ViewModuleExtension.h"
 #include "shell/time/TimeUtil.h"
 
+using namespace engine;
+
 namespace Tessel::Framework::MatchGame {
 
 using AudioServiceExtension::PlayButtonClick;
