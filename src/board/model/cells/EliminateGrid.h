@@ -52,6 +52,8 @@ public:
 
     void InitialGrid(const EliminateGridData& data);
     void InitialClapBoards(std::span<const EliminateClapBoardData> walls);
+    // Puts an item in as the level begins; one that is already in its slot goes back to the pool.
+    void SetUpItem(ItemHandle item);
     void SetGridBackground(engine::Handle<EliminateGridBackground> tile) { background = tile; }
     void SetRoadTransfer(engine::Handle<EliminateRoadTransfer> piece) { roadTransfer = piece; }
 
@@ -81,6 +83,8 @@ public:
     // False when the item is not in the cell.
     bool RemoveItem(ItemHandle item, bool shouldFrush);
     void RemoveItem(EliminateLayer layer, bool shouldFrush);
+    // Takes the item over from its cell. A living item in its slot is destroyed.
+    void MoveIn(ItemHandle item, bool shouldResetTrans);
     // Puts a new item in and plays its birth. A living item in its slot is destroyed.
     void Born(ItemHandle item, bool isPropBorn);
     // Both give the item that travels on, which is another one in a cell that varies its pieces.
@@ -128,6 +132,8 @@ public:
     bool IsMissleLock() const { return missleLock; }
     // A value above 0 replaces the fall lock. Any other runs it for one frame, and gives true when it runs out.
     bool FallLockCountDown(float newCountDown);
+    // Lets the lock run out with the next fall check, which then looks at the cell.
+    void ReleaseFallLock() { fallLockCountDown = 0.01f; }
     bool IsFallLocked() const { return fallLockCountDown > 0; }
     float OnlyWatchFallLock() const { return fallLockCountDown; }
 
@@ -159,7 +165,6 @@ public:
 
     void Wave(engine::Vec2 centre, float influenceFactor, float delay);
     void ShowGridEffect();
-    void OnOneInteractionDone();
     void OnDoubleTapWithNoReact();
 
 private:
@@ -167,10 +172,11 @@ private:
     void InitialItem(const EliminateItemData& data);
     void LayTrainPath(ItemHandle train, const EliminateItemData& data);
     void InitialSides(const EliminateGridData& data);
-    ObjectHandle CreateSideObject(std::string_view name, Direction slot, Direction side);
+    ObjectHandle CreateSideObject(std::string_view name, Direction slot, Direction side) const;
     void FrushEnabledNextGrids();
     void FrushClapboardInfluence();
     ItemHandle Transform(ItemHandle item, Kind kind);
+    void EvictFrom(EliminateLayer layer);
     bool IsPieceFree() const;
 
     engine::Handle<EliminatePage> parentPage;

@@ -62,6 +62,7 @@ private:
     void InitialItemController(const EliminateItemData& data);
     void InitialBackground();
     void InitialRoads(const EliminatePageData& data);
+    void InitialMask();
 
     ManagerHandle manager;
     GridMatrix grids;
@@ -73,7 +74,6 @@ private:
     ObjectHandle maskGO;
     std::array<int, ITEM_TYPE_COUNT> itemsCounts{};
     std::map<EliminateItemType, std::unique_ptr<EliminateGrassShowModule>> grassShowModuleMap;
-    bool shouldUpdateGrassModule = true;
 };
 
 } // namespace EliminateModule

@@ -2,8 +2,6 @@
 
 #include "board/model/cells/EliminateGrid.h"
 
-#include <functional>
-
 namespace EliminateModule {
 
 // One cell of a conveyor road. It shows the piece of road that fits, and slides its cell's items on to the next cell.
@@ -19,14 +17,16 @@ public:
     std::optional<int> PieceSlot() const;
 
     // Only moves the pictures; the road hands the items on once all its cells are done.
-    void StartTransfer(std::function<void()> onComplete);
+    void StartTransfer() { slide = StartRoutine(Slide()); }
+    bool IsSliding() const { return static_cast<bool>(slide); }
     void ReplaceItems(const EliminateGrid::Slots& slots);
 
 private:
-    engine::Routine Slide(std::function<void()> onComplete);
+    engine::Routine Slide();
     void MoveAllItems(engine::Vec2 position);
 
     std::array<ObjectHandle, 12> roadSceneObjects;
+    engine::RoutineHandle slide;
     GridHandle originGrid;
     GridHandle destinationGrid;
     EliminateGridDirection incoming = EliminateGridDirection::None;

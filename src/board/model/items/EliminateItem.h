@@ -30,6 +30,9 @@ public:
     // How long a hit item usually stays before it is removed.
     static constexpr float delayDestroyTime = 0.1f;
 
+    // An item of the kind from the play driver, counted but not yet initialised. Throws when the kind is no item.
+    static ItemHandle Take(EliminateManager& manager, Kind kind);
+
     // The traits, and "lifeText", "countdownlifeText", "lifeShowGOs", "tails", "devilShowGo" and "angelShowGo".
     void Describe(engine::Fields& fields) override;
     const EliminateItemTraits& Traits() const { return traits; }
@@ -150,6 +153,8 @@ public:
     void FromListenerDestroy(Kind hitKind);
     // These never refuse, and take all lives at once.
     void ForceDestroy();
+    // Makes room for another item in its slot, even if hits can't kill it.
+    void Evict();
     void ExitDestroy() { Vanish(); }
     void DevilAngelDestroy() { Vanish(); }
     void Dying() { state.dying = true; }
@@ -239,6 +244,7 @@ private:
         bool destroyOnFallFnished = false;
         bool missionAccomplished = false;
         bool isFilthy = false;
+        bool shooting = false;
 
         bool isEnableDye = true;
         int dyedLife = -1;
@@ -254,8 +260,7 @@ private:
         Kind collectType = Kind::None;
         int collectCount = 0;
 
-        GridList pathGrids;
-        int pathIndex = 0;
+        GridList pathGrids; // the cells still ahead, the next one last
     };
 
     void OnAttach() override;
@@ -266,6 +271,7 @@ private:
     bool IsAtRest() const;
 
     void ResetState();
+    void ResetParts();
     void InitialAnimator();
     void InitialCrushEffect();
     void ReleaseFilth();
@@ -285,9 +291,10 @@ private:
     void TakeDye(Kind hitKind);
     void DyeItem(Kind colour);
     void Vanish();
-    void Release();
+    void DestroyParts();
 
     bool MoveOnPath();
+    void FaceNextPathGrid();
     void ArriveAtDestination();
     void MarkTrainPassed(GridHandle lotusGrid, GridHandle enteredGrid);
 

@@ -109,13 +109,12 @@ private:
     struct MatchClearing;
     struct Ripple;
     enum class Axis { Row, Column };
-    using HammerAction = void (EliminateReact::*)(ItemHandle);
 
     const GridMatrix& Grids() const;
     EliminateReactInfo ReactionAlone(ItemHandle item) const;
     ItemHandle NewItem(Kind kind);
     ObjectHandle PlaceEffect(std::string_view path, engine::Vec2 position);
-    void ShowEffectOf(Kind kind, engine::Vec2 position);
+    void ShowEffectOf(Kind kind, engine::Vec2 position, float distance = -1, float oppositeDistance = -1);
     std::function<void(bool)> WhileFlying(Callback onArrival);
     static Callback AfterAll(std::size_t count, Callback onComplete);
     static float StaggerDelay(float stagger);
@@ -139,6 +138,7 @@ private:
     void BombReaction(const EliminateReactInfo& react);
     void DoubleBombReaction(const EliminateReactInfo& react);
     void BigDoubleBombReaction(const EliminateReactInfo& react);
+    void ExplodeBomb(ItemHandle bomb, EliminateReactType range);
     void Explode(GridHandle centre, EliminateReactType range);
     static void SetItemToDestroyOnFallFnished(ItemHandle item);
 
@@ -147,7 +147,8 @@ private:
     void TrippleMissleReaction(const EliminateReactInfo& react);
     engine::Routine MisslesFlyReaction(GridHandle start, EliminateReactInfo react, bool spreadsGrass);
     void OneMissleFlyReaction(GridHandle start, int skin, std::function<void(GridHandle)> onArrival);
-    void OnOneMissleFlyComplete(GridHandle target, int skin, bool spreadsGrass);
+    void OnOneMissleFlyComplete(int skin, bool spreadsGrass, GridHandle target);
+    void DropCargo(const EliminateReactInfo& react, bool spreadsGrass, GridHandle target);
 
     // EliminateReactColourBall.cpp
     void ExchangeBallReaction(const EliminateReactInfo& react, float stagger, Callback onShineComplete = {},
@@ -155,6 +156,7 @@ private:
     engine::Routine ExchangeBallShootReaction(std::shared_ptr<ColourBall> ball, ItemHandle piece, GridHandle end,
                                               float delay);
     void OnBeamArrived(ColourBall& ball, ItemHandle piece);
+    ObjectHandle ShowShine(ItemHandle piece);
     void ConvertToSpecial(const ColourBall& ball, ItemHandle piece);
     void ExchangeDestroyItem(ItemHandle item);
     engine::Routine ExchangeDelayDestroyShine(std::shared_ptr<ColourBall> ball);
@@ -162,6 +164,7 @@ private:
     engine::Routine DelayHideExchangeSelfEffect(ObjectHandle effect);
     engine::Routine RuinBallReaction(EliminateReactInfo react, float delay, Callback onComplete);
     engine::Routine BigCakeReaction(GridHandle cakeGrid, float delay, Callback onComplete);
+    ItemList ItemsReachedEverywhere(Kind destroyer) const;
     void DestroyAll(const ItemList& items);
 
     // EliminateReactMatches.cpp
@@ -184,6 +187,7 @@ private:
     bool PropDestroyItem(ItemHandle item, Kind special);
     bool DestroyPropItem(ItemHandle special);
     void SpendSpecial(ItemHandle special);
+    void FinishHit(ItemHandle item, int lostLife, bool showCrushEffect);
     void ShowHit(ItemHandle item);
     void PassHitOn(ItemHandle item);
     void SecondDestroy(ItemHandle item, GridHandle grid);
@@ -205,16 +209,11 @@ private:
 
     // EliminateReactReshuffle.cpp and EliminateReactBonus.cpp
     engine::Routine Refreshing(std::vector<EliminateRefreshInfo> moves);
-    engine::Routine DelayChangePropAndReaction(GridHandle grid, int move, int specialIndex, float placingDelay,
+    engine::Routine DelayChangePropAndReaction(GridHandle grid, int specialIndex, float placingDelay,
                                                float firingDelay);
 
     // EliminateReactBoosters.cpp
-    static HammerAction HammerActionFor(const EliminateItem& item);
-    void HammerDestroyMissleAction(ItemHandle item);
-    void HammerDestroyVerticalAction(ItemHandle item);
-    void HammerDestroyHorizonAction(ItemHandle item);
-    void HammerDestroyBombAction(ItemHandle item);
-    void HammerDestroyExchangeAction(ItemHandle item);
+    void HammerFireSpecial(ItemHandle item);
     void HammerDestroyNormalAction(ItemHandle item);
 
     ManagerHandle manager;

@@ -26,4 +26,6 @@ EliminateReactionRangeInfo GetReactionRangeInfo(EliminateReactType type);
 EliminateReactionRangeInfo MissleRange();
 EliminateReactionRangeInfo TrippleMissleRange();
 
+EliminateReactionRangeInfo WithGrass(EliminateReactionRangeInfo area, bool spreadsGrass);
+
 } // namespace EliminateModule

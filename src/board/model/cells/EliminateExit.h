@@ -1,0 +1,21 @@
+#pragma once
+
+#include "board/model/level/EliminateGridData.h"
+#include "engine/scene/Component.h"
+
+namespace EliminateModule {
+
+class EliminateGrid;
+class EliminateItem;
+
+// A way off the board, one cell beyond its own, for pieces of certain kinds.
+class EliminateExit : public engine::Component {
+public:
+    void InitialExit(EliminateGrid& grid, const EliminateExitData& data);
+    bool Exit(const EliminateItem& item) const;
+
+private:
+    std::vector<EliminateItemType> outTypes;
+};
+
+} // namespace EliminateModule
