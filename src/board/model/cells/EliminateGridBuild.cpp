@@ -63,7 +63,7 @@ void EliminateGrid::LayTrainPath(ItemHandle train, const EliminateItemData& data
         const GridPlace previous = path[std::min(i + 1, last)]->Place() - path[i]->Place();
         const GridPlace next = path[std::max(i - 1, 0)]->Place() - path[i]->Place();
         const auto rail = Manager().GetItemInstance(EliminateConst::TRAIN_PATH, Kind::None);
-        rail->Get<EliminateTrainPath>()->SetTrainPath(path[i], previous, next);
+        rail->Get<EliminateTrainPath>()->SetTrainPath(path[i], previous.h, previous.w, next.h, next.w);
     }
 }
 

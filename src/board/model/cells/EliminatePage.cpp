@@ -209,7 +209,7 @@ GridHandle EliminatePage::GridAt(Vec2 point) const {
 bool EliminatePage::WindWave() {
     if (!wind)
         return false;
-    const bool hasTurned = wind->WindChangeDirection(grids);
+    const bool hasTurned = wind->WindChangeDirection();
     wind->ShowWind();
     return hasTurned;
 }

@@ -27,7 +27,7 @@ void EliminatePopAnimator::InitialPop(ManagerHandle manager) {
         if (word)
             word->AddPlayParticleDoneEvent([](EliminateParticle& played) { played.Owner().SetActive(false); });
     if (rootCanvas)
-        rootCanvas->Get<engine::Canvas>()->SetCamera(manager->uiCamera);
+        rootCanvas->Get<engine::Canvas>()->SetWorldCamera(manager->uiCamera);
 }
 
 void EliminatePopAnimator::Cool(int index) {
