@@ -79,7 +79,8 @@ Playhead::Passed Playhead::Advance(const Clip& clip, float dt, bool loop) {
             ++laps;
         }
     }
-    time = std::min(time, clip.length);
+    if (finished)
+        time = clip.length;
     return passed;
 }
 

@@ -140,6 +140,14 @@ TEST_F(AnimatorTest, DisablingPausesAndDeactivatingResetsEvenFromAnEvent) {
     EXPECT_EQ(StateAfterAFrame(), "idle");
 }
 
+TEST_F(AnimatorTest, AClipEndsExactlyOnItsLastKeyThoughFrameTimesFallShort) {
+    Make(R"({"idle": {"tracks": {"show:active": [[0, false], [1.35, true]]}}})");
+    StepFrames(80);
+    EXPECT_FALSE(show->IsActive());
+    StepFrames();
+    EXPECT_TRUE(show->IsActive());
+}
+
 TEST_F(AnimatorTest, ControllersExtendOthersAndFaultsAreReported) {
     Assets::Override("base.json",
                      R"({"start": "a", "states": {"a": {"length": 1}, "b": {"tracks": {"lost:scale": 2}}}})");
