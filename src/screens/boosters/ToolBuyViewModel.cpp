@@ -6,7 +6,6 @@
 #include "economy/tracking/OrvelSatisticUtil.h"
 #include "engine/core/Error.h"
 #include "shell/GameStart.h"
-#include "shell/audio/AudioServiceExtension.h"
 #include "shell/language/ViewModuleExtension.h"
 
 #include <algorithm>
@@ -62,7 +61,6 @@ void ToolBuyViewModel::OnHide() const {
 }
 
 void ToolBuyViewModel::Buy() {
-    AudioServiceExtension::PlayButtonClick();
     GameStart& game = GameStart::Instance();
     KnapsackItemMgr& inventory = game.KnapsackService();
     if (inventory.GetItemCount(KnapItemType::Coin) < CoinNum)
@@ -83,11 +81,6 @@ void ToolBuyViewModel::ReportCoinUsed() const {
         return;
     GameStart::Instance().SDKService().TrackBuiltInToolBuy(PreToolType);
     OrvelSatisticUtil::ReportCoinUsed(PreToolType == KnapItemType::InCross ? "cross" : "hammer", CoinNum);
-}
-
-void ToolBuyViewModel::Close() {
-    AudioServiceExtension::PlayButtonClick();
-    DismissRequest.Raise();
 }
 
 } // namespace Tessel::Framework::MatchGame

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "economy/inventory/KnapItemType.h"
-#include "engine/mvvm/Command.h"
 #include "engine/mvvm/ViewModelBase.h"
+#include "shell/ui/ClickCommand.h"
 
 #include <string>
 
@@ -24,13 +24,12 @@ public:
     const std::string EnterPoint;
     engine::Property<std::string> TitleText, BuyText, TipText, PromptText;
     engine::Property<int> CoinNum;
-    engine::Command BuyCommand{this, &ToolBuyViewModel::Buy};
-    engine::Command CloseCommand{this, &ToolBuyViewModel::Close};
+    ClickCommand BuyCommand{this, &ToolBuyViewModel::Buy};
     engine::InteractionRequest DismissRequest;
+    ClickCommand CloseCommand{DismissRequest};
 
 private:
     void Buy();
-    void Close();
     void ReportCoinUsed() const;
 };
 

@@ -9,7 +9,6 @@
 #include "economy/shop/StorePackageData.h"
 #include "economy/tracking/SDKServiceExtension.h"
 #include "shell/GameStart.h"
-#include "shell/audio/AudioServiceExtension.h"
 #include "shell/language/ViewModuleExtension.h"
 #include "shell/time/TimeUtil.h"
 
@@ -17,7 +16,6 @@ using namespace engine;
 
 namespace Tessel::Framework::MatchGame {
 
-using AudioServiceExtension::PlayButtonClick;
 using ViewModuleExtension::GetLocalText;
 
 namespace {
@@ -111,14 +109,12 @@ void LifeViewModel::OfferVideo(bool offered) {
 }
 
 void LifeViewModel::Close() {
-    PlayButtonClick();
     DismissRequest.Raise();
     GameStart::Instance().TrackShopExit("propshop", EnterPage());
 }
 
 void LifeViewModel::RefillWithCoins() {
     GameStart& game = GameStart::Instance();
-    PlayButtonClick();
     Count("2_addlife_coins_button_click");
     if (game.KnapsackService().GetItemCount(KnapItemType::Coin) < RefillPrice)
         return game.OpenBankWindow("propup");
@@ -134,7 +130,6 @@ void LifeViewModel::RefillWithCoins() {
 }
 
 void LifeViewModel::AskForVideo() {
-    PlayButtonClick();
     Count("2_addlife_video_ad_click");
     GameStart::Instance().AdsService().ShowVideo(VideoPage);
 }
@@ -148,7 +143,6 @@ void LifeViewModel::OnVideoReward(const OrvelAdData& adData) {
 }
 
 void LifeViewModel::BuyInfiniteLives() {
-    PlayButtonClick();
     GameStart::Instance().IAPService().Buy(infinitePackage->CommodityID);
 }
 

@@ -3,10 +3,10 @@
 #include "economy/lives/LifeMessages.h"
 #include "economy/sdk/OrvelAdData.h"
 #include "engine/core/Math.h"
-#include "engine/mvvm/Command.h"
 #include "engine/mvvm/Messenger.h"
 #include "engine/mvvm/ViewModelBase.h"
 #include "shell/Constant.h"
+#include "shell/ui/ClickCommand.h"
 
 #include <optional>
 #include <string>
@@ -42,10 +42,10 @@ public:
     engine::Property<std::string> Time;
     engine::Property<engine::Vec2> TimePosition;
     engine::Property<MatchGame::LifeState> LifeState;
-    engine::Command CloseCommand{this, &LifeViewModel::Close};
-    engine::Command LifeGetByCoinBtnCommand{this, &LifeViewModel::RefillWithCoins};
-    engine::Command LifeGetByVideoBtnCommand{this, &LifeViewModel::AskForVideo};
-    engine::Command BuyInfiteLifeCommand{this, &LifeViewModel::BuyInfiniteLives};
+    ClickCommand CloseCommand{this, &LifeViewModel::Close};
+    ClickCommand LifeGetByCoinBtnCommand{this, &LifeViewModel::RefillWithCoins};
+    ClickCommand LifeGetByVideoBtnCommand{this, &LifeViewModel::AskForVideo};
+    ClickCommand BuyInfiteLifeCommand{this, &LifeViewModel::BuyInfiniteLives};
     engine::InteractionRequest DismissRequest;
     // Carries a LifeStateChangedMessage whenever the state changes.
     engine::Messenger Messager;

@@ -6,8 +6,6 @@
 #include "screens/home/MainMenuViewModel.h"
 #include "screens/home/MainMenuWindow.h"
 #include "shell/GameStart.h"
-#include "shell/audio/AudioServiceExtension.h"
-#include "shell/windows/WindowService.h"
 
 #include <algorithm>
 
@@ -39,9 +37,8 @@ void RewardGetCommonViewModel::TakeOver(RewardGetCommonViewModel& replaced) {
 }
 
 void RewardGetCommonViewModel::Init() {
-    const auto home = GameStart::Instance().WindowService().FindWindow<MainMenuWindow>();
-    if (home && home->DataContext())
-        Messager.Subscribe(&home->Model<MainMenuViewModel>(), &MainMenuViewModel::OnCoinGet);
+    if (const auto home = MainMenuWindow::Instance())
+        Messager.Subscribe(&home->ViewModel(), &MainMenuViewModel::OnCoinGet);
 }
 
 void RewardGetCommonViewModel::Reset() {
@@ -56,7 +53,6 @@ void RewardGetCommonViewModel::Reset() {
 }
 
 void RewardGetCommonViewModel::Close() {
-    AudioServiceExtension::PlayButtonClick();
     DismissRequest.Raise();
     if (std::exchange(openLevelWindow, false))
         GameStart::Instance().OpenLevelWindow(nullptr);

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "economy/inventory/KnapsackItemData.h"
-#include "engine/mvvm/Command.h"
 #include "engine/mvvm/Messenger.h"
 #include "engine/mvvm/ObservableList.h"
 #include "engine/mvvm/ViewModelBase.h"
+#include "shell/ui/ClickCommand.h"
 
 #include <functional>
 #include <memory>
@@ -30,7 +30,7 @@ public:
     const std::vector<KnapsackItemRow>& Rewards() const { return rewards; }
 
     engine::ObservableList<std::shared_ptr<KnapsackItemViewModel>> KnapsackItemViewModels;
-    engine::Command CloseCommand{this, &RewardGetCommonViewModel::Close};
+    ClickCommand CloseCommand{this, &RewardGetCommonViewModel::Close};
     engine::InteractionRequest DismissRequest;
     engine::Messenger Messager;
 
