@@ -40,12 +40,8 @@ constexpr Property ObjectProperties[] = {
     {"size", [](const Object& o) { return o.SizeDelta(); }, [](Object& o, Vec2 v) { o.SetSizeDelta(v); }},
     {"rotation", [](const Object& o) { return Vec2(o.LocalRotation()); },
      [](Object& o, Vec2 v) { o.SetLocalRotation(v.x); }},
-    // Between two keys the earlier one holds, whichever way the switch goes.
     {"active", [](const Object& o) { return Vec2(o.IsActiveSelf()); },
-     [](Object& o, Vec2 v) {
-         if (v.x <= 0 || v.x >= 1)
-             o.SetActive(v.x >= 1);
-     }},
+     [](Object& o, Vec2 v) { o.SetActive(v.x >= 0.5f); }},
 };
 
 } // namespace

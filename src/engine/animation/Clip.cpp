@@ -13,14 +13,13 @@ Track ReadTrack(std::string_view key, const Source& source, std::optional<float>
     const auto colon = key.rfind(':');
     track.path = colon == key.npos ? "" : key.substr(0, colon);
     track.property = key.substr(colon + 1);
-    if (track.property != "sprite") {
-        track.keys = Keyframes::Parse(source, length);
-        return track;
-    }
-    track.keys = Keyframes::Parse(source, length, [&](const Source& name) {
+    const Keyframes::ValueReader readSpriteName = [&](const Source& name) {
         track.spriteNames.push_back(name.As<std::string>());
         return Keyframes::Value{static_cast<float>(track.spriteNames.size() - 1)};
-    });
+    };
+    track.keys = Keyframes::Parse(source, length, track.property == "sprite" ? readSpriteName : nullptr);
+    if (track.property == "sprite" || track.property == "active")
+        track.keys.MakeStepwise();
     return track;
 }
 

@@ -67,6 +67,11 @@ Keyframes Keyframes::Parse(const Source& source, std::optional<float> span, cons
     return Keyframes(std::move(keys));
 }
 
+void Keyframes::MakeStepwise() {
+    for (Key& key : keys)
+        key.easing = *Easing::Named("step");
+}
+
 /// Level at both ends and wherever the values turn round, so that a spline keeps near its keys.
 float Keyframes::Slope(std::size_t key, std::size_t place) const {
     if (key == 0 || key + 1 == keys.size())

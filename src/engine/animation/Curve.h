@@ -36,6 +36,8 @@ public:
     Value At(float time) const;
     float EndTime() const { return keys.empty() ? 0 : keys.back().time; }
     bool IsEmpty() const { return keys.empty(); }
+    /// Each value then holds until the next key.
+    void MakeStepwise();
 
 private:
     float Slope(std::size_t key, std::size_t place) const;
