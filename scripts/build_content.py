@@ -5,7 +5,7 @@ import argparse
 import sys
 from pathlib import Path
 
-from contentbuild import atlases, audio, copies, families, texts
+from contentbuild import atlases, audio, copies, families, levels, texts
 from contentbuild.build import Build
 
 # A step is a function of the Build that hands its results to Build.emit.
@@ -18,6 +18,8 @@ STEPS = [
     atlases.build_atlases,
     families.expand_families,
 ]
+# These read what the others have built.
+LATER_STEPS = [levels.convert_levels]
 
 
 def main():
@@ -27,7 +29,7 @@ def main():
     parser.add_argument("--levels-tool", type=Path, help="the tessel-levels program")
     options = parser.parse_args()
 
-    errors = Build(options.source, options.output, options.levels_tool).run(STEPS)
+    errors = Build(options.source, options.output, options.levels_tool).run(STEPS, LATER_STEPS)
     for error in errors:
         print(error, file=sys.stderr)
     return 1 if errors else 0

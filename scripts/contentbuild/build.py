@@ -101,7 +101,7 @@ class Build:
         with ThreadPoolExecutor(os.cpu_count()) as workers:
             return list(workers.map(lambda value: self.attempt(function, value), values))
 
-    def run(self, steps):
+    def run(self, steps, later_steps):
         """Runs the steps unless nothing has changed, and returns the error messages."""
         stamp = self.cache / "stamp"
         inputs = self._fingerprint(self.source, Path(__file__).parent.parent, self.levels_tool)
@@ -109,6 +109,8 @@ class Build:
             return []
         stamp.unlink(missing_ok=True)
         self.map(lambda step: step(self), steps)
+        self._write_folder()
+        self.map(lambda step: step(self), later_steps)
         self._write_folder()
         self._write_archive()
         if not self.errors:

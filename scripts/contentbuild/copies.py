@@ -6,7 +6,7 @@ from .build import ContentError, read_json
 from .families import FAMILY_SUFFIX
 
 # What lies in these folders is the input of another step.
-COMPILED_FOLDERS = {"art", "audio", "texts"}
+COMPILED_FOLDERS = {"art", "audio", "levels", "texts"}
 
 FONTS = {
     "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf": "fonts-comfortaa",

@@ -208,10 +208,9 @@ private:
 
 std::string FindTemplateFile(std::string_view path) {
     const std::string file = Format("{}{}", path, path.ends_with(Template::Extension) ? "" : Template::Extension);
-    for (const std::string& candidate : {file, "templates/" + file})
-        if (!path.starts_with('/') && Assets::Exists(candidate))
-            return Assets::Resolve(candidate);
-    return "";
+    if (Assets::Exists(file))
+        return Assets::Resolve(file);
+    return !path.starts_with('/') && Assets::Exists("templates/" + file) ? "templates/" + file : "";
 }
 
 Document ExpandTemplate(const Source& written) {
