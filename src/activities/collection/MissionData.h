@@ -37,8 +37,6 @@ class MissionData : public ConfigureDataBase<MissionRow> {
 public:
     static constexpr std::string_view Name = "MissionData";
 
-    // Of several rows, the first one counts.
-    const Item* GetItem(int missionId) const;
     const Item* GetItemByAcitivityId(int activityId) const;
     // Its id is -1 when there is no such entry.
     CollectionExchangeInfo GetCollectionExchangeInfo(int missionId, int id) const;

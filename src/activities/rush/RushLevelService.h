@@ -11,6 +11,11 @@ class PlayerPrefService;
 class RushData;
 struct RushRow;
 
+// Where the rush window is opened from.
+struct RushEntry {
+    static constexpr int Other = 0, HomeEntry = 1, PopupChain = 2;
+};
+
 struct RushLevelCountDownMessage : ActivityCountDownMessage {};
 struct RushLevelCDCountDownMessage : ActivityCountDownMessage {};
 struct RushLevelStateChangedMessage {

@@ -49,7 +49,6 @@ public:
 
 private:
     void SetStarNum(int value);
-    void OnVideoRewardHandle(const OrvelAdData& adData);
 
     const StarBoxRow* defaultStarBoxDataItem;
     const RewardItemRow* rewardItemDataItem = nullptr;

@@ -1,0 +1,122 @@
+#include "activities/lottery/LotteryService.h"
+
+#include "activities/common/ActivityTools.h"
+#include "activities/lottery/LotteryData.h"
+#include "economy/ads/AdData.h"
+#include "economy/ads/AdsService.h"
+#include "engine/core/Random.h"
+#include "shell/config/ConfigDataService.h"
+#include "shell/prefs/PresistentKey.h"
+#include "shell/prefs/PresistentService.h"
+#include "shell/time/CountdownService.h"
+#include "shell/time/TimeUtil.h"
+
+#include <algorithm>
+
+namespace Tessel::Framework::MatchGame {
+
+using namespace engine;
+
+using namespace ActivityTools;
+
+namespace {
+
+constexpr const char* FreeNextDateTicksSaveKey = "[LotteryService][FreeNextDateTicks]";
+
+PresistentInt& WatchTimes() {
+    return Game().PresistentService().GetPresistentInt(PresistentKey::WatchLotteryFreeSpinVideoTimesPerDay);
+}
+
+PresistentObject<DateTime>& WatchTimesDate() {
+    return Game().PresistentService().GetPresistentObject<DateTime>(PresistentKey::LastDateWatchLotteryFreeSpinVideo);
+}
+
+} // namespace
+
+LotteryService::LotteryService() : LotteryService(Game().ConfigDataService().Require<LotteryData>()) {}
+
+LotteryService::LotteryService(const LotteryData& lotteryData) {
+    if (const AdRow* rules = Game().ADsData().GetItem(VideoPage)) {
+        OpenLevel = rules->LevelLimit;
+        watchVideoTimesPerDay = rules->LocalTimesPerEachDay;
+        cdSeconds = rules->CdSeconds;
+    }
+    BuildPrizes(lotteryData);
+    StartCountdown();
+}
+
+void LotteryService::BuildPrizes(const LotteryData& lotteryData) {
+    for (int id = 1; id <= lotteryData.ItemCount(); ++id)
+        if (const LotteryRow* row = lotteryData.GetItem(id))
+            LotteryItemInfos.push_back({.position = row->position, .weights = row->weights, .reward = row->reward});
+    std::ranges::stable_sort(LotteryItemInfos, std::greater(), &LotteryItemInfo::position);
+    for (LotteryItemInfo& prize : LotteryItemInfos) {
+        prize.min = totalWeights;
+        totalWeights += prize.weights;
+        prize.max = totalWeights - 1;
+    }
+}
+
+bool LotteryService::IsOpening() const { return Prefs().GetPlayerLevel() >= OpenLevel; }
+
+std::int64_t LotteryService::FreeNextDateTicks() const { return Prefs().GetLong(FreeNextDateTicksSaveKey); }
+
+void LotteryService::SetFreeNextDateTicks(std::int64_t ticks) {
+    const bool hadFree = HasFree();
+    Prefs().SetLong(FreeNextDateTicksSaveKey, ticks);
+    // Before the event, so that its listeners read the new time left.
+    StartCountdown();
+    if (HasFree() != hadFree)
+        freeStateChanged.Raise(*this);
+}
+
+bool LotteryService::HasFree() const { return Clock::Now().Ticks() >= FreeNextDateTicks(); }
+
+void LotteryService::StartCountdown() {
+    if (HasFree())
+        return;
+    if (freeCountdown)
+        freeCountdown->Dispose();
+    freeCountdown = Game().CountdownService().CreateInstance(DateTime(FreeNextDateTicks()));
+    freeCountdown->CountdownAction.Subscribe(this, [this](CountdownInfo&) { countdownChanged.Raise(*this); });
+    freeCountdown->CountdownCompleteAction.Subscribe(this, [this](CountdownInfo&) { freeStateChanged.Raise(*this); });
+    freeCountdown->Run();
+}
+
+int LotteryService::WatchFreeSpinVideoTimesToday() {
+    if (!TimeUtil::CheckTheSameDay(WatchTimesDate().Get(), Clock::Now()))
+        SetWatchFreeSpinVideoTimesToday(0);
+    return WatchTimes().Get();
+}
+
+void LotteryService::SetWatchFreeSpinVideoTimesToday(int times) {
+    WatchTimesDate().Set(Clock::Now());
+    WatchTimes().Set(times);
+}
+
+bool LotteryService::HasVideo() { return Game().AdsService().HasVideo(VideoPage) && !IsOverWatchFreeSpinVideoTime(); }
+
+void LotteryService::ShowVideo() { Game().AdsService().ShowVideo(VideoPage); }
+
+const LotteryItemInfo* LotteryService::GetLotteryItemInfoByPosition(int position) const {
+    return position >= 1 && position <= LotteryItemCount() ? &LotteryItemInfos[position - 1] : nullptr;
+}
+
+const LotteryItemInfo* LotteryService::GetRandomLotteryItemInfo(LotteryType lotteryType) {
+    curLotterType = lotteryType;
+    const int drawn = Random::Range(0, totalWeights);
+    for (const LotteryItemInfo& prize : LotteryItemInfos)
+        if (prize.min <= drawn && drawn <= prize.max)
+            return &prize;
+    return nullptr;
+}
+
+void LotteryService::LotterySuccessfully() {
+    if (curLotterType != LotteryType::Ad || !HasFree())
+        return;
+    SetWatchFreeSpinVideoTimesToday(WatchFreeSpinVideoTimesToday() + 1);
+    const DateTime due = IsOverWatchFreeSpinVideoTime() ? NextMidnight() : Clock::Now().AddSeconds(cdSeconds);
+    SetFreeNextDateTicks(due.Ticks());
+}
+
+} // namespace Tessel::Framework::MatchGame

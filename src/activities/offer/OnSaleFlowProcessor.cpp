@@ -1,0 +1,22 @@
+#include "activities/offer/OnSaleFlowProcessor.h"
+
+#include "activities/common/ActivityTools.h"
+#include "activities/offer/OnSaleService.h"
+
+namespace Tessel::Framework::MatchGame {
+
+using namespace engine;
+
+using ActivityTools::Game;
+
+bool OnSaleFlowProcessor::NeedToProcess() {
+    return Game().IsOnSaleAvailable() && Game().OnSaleService().OnSaleFuncCheck();
+}
+
+void OnSaleFlowProcessor::Process() {
+    // The sale may have ended since it was found running.
+    if (!Game().OnSaleService().TryOpenOnSaleWindow("home", [this] { isDone = true; }))
+        isDone = true;
+}
+
+} // namespace Tessel::Framework::MatchGame
