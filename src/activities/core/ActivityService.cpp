@@ -54,8 +54,8 @@ void ActivityService::OnVideoReward(const OrvelAdData& adData) {
     if (adData.page != VideoTaskService::VideoPage)
         return;
     GameStatisticsData watched;
-    watched.SetIsWatch(true);
-    watched.SetVideoPage(adData.page);
+    watched.IsWatch = true;
+    watched.VideoPage = adData.page;
     ActivityCheck(watched);
 }
 

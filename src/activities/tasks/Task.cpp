@@ -35,7 +35,7 @@ std::string Task::ProcessText() const { return Format("{} / {}", Process(), Targ
 
 TaskCheckInfo Task::TaskCheck(const GameStatisticsData& data) {
     const bool isOtherResult = taskData.rule != TaskCheckPosition::Any && taskData.rule != data.TaskCheckPosition();
-    if (isOtherResult || (CompleteWhenUpgrade() && !data.IsLevelUp()))
+    if (isOtherResult || (CompleteWhenUpgrade() && !data.IsLevelUp))
         return lastCheckInfo = TaskCheckInfo::Failed;
 
     const int before = Process();

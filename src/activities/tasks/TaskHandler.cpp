@@ -62,7 +62,7 @@ TaskCheckInfo TaskHandler::Advance(int process, int finishCount) {
 }
 
 bool TaskHandler::IsInValidData(const GameStatisticsData& data) const {
-    return !data.EliminateStatisticsData() || Process() == TargetNumber();
+    return !data.EliminateStatisticsData || Process() == TargetNumber();
 }
 
 } // namespace Tessel::Framework::MatchGame

@@ -22,7 +22,7 @@ public:
     using TaskHandler::TaskHandler;
 
     TaskCheckInfo TaskCheck(const GameStatisticsData& data) override {
-        return data.IsWin() && data.IsLevelUp() ? Advance(Process() + 1, 1) : TaskCheckInfo::Failed;
+        return data.IsWin && data.IsLevelUp ? Advance(Process() + 1, 1) : TaskCheckInfo::Failed;
     }
 };
 
@@ -32,9 +32,9 @@ public:
     using TaskHandler::TaskHandler;
 
     TaskCheckInfo TaskCheck(const GameStatisticsData& data) override {
-        if (data.IsWin())
-            return Advance(data.IsLevelUp() ? Process() + 1 : 1, 1);
-        if (!data.IsWatch())
+        if (data.IsWin)
+            return Advance(data.IsLevelUp ? Process() + 1 : 1, 1);
+        if (!data.IsWatch)
             SetProcess(0);
         return TaskCheckInfo::Failed;
     }
@@ -51,7 +51,7 @@ public:
             return TaskCheckInfo::Failed;
         int sum = 0;
         for (const int kind : task.SubTaskIds())
-            sum += (*data.EliminateStatisticsData().*CountOf)(kind);
+            sum += (*data.EliminateStatisticsData.*CountOf)(kind);
         return Advance(Process() + sum, sum);
     }
 };
@@ -65,9 +65,9 @@ public:
     using TaskHandler::TaskHandler;
 
     TaskCheckInfo TaskCheck(const GameStatisticsData& data) override {
-        if (!data.IsWin() || !data.IsLevelUp())
+        if (!data.IsWin || !data.IsLevelUp)
             return TaskCheckInfo::Failed;
-        return Advance(Process() + data.BonusCount(), data.BonusCount());
+        return Advance(Process() + data.BonusCount, data.BonusCount);
     }
 };
 
@@ -76,7 +76,7 @@ public:
     using TaskHandler::TaskHandler;
 
     TaskCheckInfo TaskCheck(const GameStatisticsData& data) override {
-        if (!data.IsWatch() || data.VideoPage() != VideoTaskService::VideoPage)
+        if (!data.IsWatch || data.VideoPage != VideoTaskService::VideoPage)
             return TaskCheckInfo::Failed;
         SetProcess(Process() + 1);
         return {true, 1, true};
@@ -89,9 +89,9 @@ public:
     using TaskHandler::TaskHandler;
 
     TaskCheckInfo TaskCheck(const GameStatisticsData& data) override {
-        if (!data.IsWin() || !data.EliminateStatisticsData())
+        if (!data.IsWin || !data.EliminateStatisticsData)
             return TaskCheckInfo::Failed;
-        const auto [missionId, count] = data.EliminateStatisticsData()->CollectionCounter;
+        const auto [missionId, count] = data.EliminateStatisticsData->CollectionCounter;
         Log::Info("成功收集id{}, 数量{}", missionId, count);
         CollectionService& collection = ActivityTools::Game().CollectionService();
         if (count > 0) {
