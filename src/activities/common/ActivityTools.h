@@ -2,6 +2,7 @@
 
 #include "economy/tracking/ResChangedData.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Format.h"
 #include "shell/GameStart.h"
 #include <string_view>
 #include <vector>

@@ -10,7 +10,7 @@ using namespace engine;
 using ActivityTools::Game;
 
 bool OnSaleFlowProcessor::NeedToProcess() {
-    return Game().IsOnSaleAvailable() && Game().OnSaleService().OnSaleFuncCheck();
+    return Game().OnSaleDetect();
 }
 
 void OnSaleFlowProcessor::Process() {

@@ -1,0 +1,123 @@
+#include "activities/lottery/LotteryViewModel.h"
+
+#include "activities/common/ActivityTools.h"
+#include "economy/ads/AdsService.h"
+#include "economy/inventory/KnapsackItemData.h"
+#include "economy/inventory/KnapsackItemMgr.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Routine.h"
+#include "shell/time/CountdownInfo.h"
+#include "shell/time/TimeUtil.h"
+
+namespace Tessel::Framework::MatchGame {
+
+using namespace engine;
+
+using namespace ActivityTools;
+
+namespace {
+
+constexpr float PrizeDelay = 0.75f;
+
+LotteryService& Lottery() { return Game().LotteryService(); }
+
+ResChangedData LotteryContext() {
+    return ChangeContext(Constant::ActivityId::Lottery, ActivityTrackInfo(Constant::ActivityId::Lottery));
+}
+
+void Grant(int packId) {
+    const KnapsackItemRow* pack = Game().KnapsackItemData().GetItem(packId);
+    if (!pack)
+        return Log::Error("找不到knapitempackID:{}", packId);
+    const std::vector packs{pack};
+    Game().KnapsackService().ReceiverKnapsackItems(packs, LotteryContext());
+    Game().OpenRewardGetCommonWindow(packs, false);
+}
+
+} // namespace
+
+const KnapsackItemRow* LotteryViewModel::PackOfSlot(int slot) {
+    const LotteryItemInfo* prize = Lottery().GetLotteryItemInfoByPosition(slot);
+    return prize ? Game().KnapsackItemData().GetItem(prize->reward) : nullptr;
+}
+
+void LotteryViewModel::OnShow() {
+    Rotation = LotteryDial::RestAngle(1);
+    SetSpinning(false);
+    CostCoinsText = std::to_string(LotteryService::LotteryCostCoins);
+    CoinsText = LocalText(49);
+    TrackCounter("2_roulette_video_ad_imp");
+    if (Lottery().HasFreeAndVideo())
+        TrackCounter("2_roulette_button_click");
+
+    Game().AdsService().AddVideoRewardListener(this, LotteryService::VideoPage,
+                                               [this](const OrvelAdData&) { StartLottery(LotteryType::Ad); });
+    Lottery().CountdownChanged().Subscribe(this, [this](LotteryService&) { ShowFreeSpin(); });
+    Lottery().FreeStateChanged().Subscribe(this, [this](LotteryService&) { ShowFreeSpin(); });
+}
+
+void LotteryViewModel::OnHide() {
+    Game().AdsService().RemoveVideoRewardListener(this);
+    Lottery().CountdownChanged().Unsubscribe(this);
+    Lottery().FreeStateChanged().Unsubscribe(this);
+    RunOnce(onWindowHide);
+}
+
+void LotteryViewModel::ShowFreeSpin() {
+    const CountdownInfo* countdown = Lottery().HasFree() ? nullptr : Lottery().FreeCountdown();
+    VideoBtnTextSize = countdown ? 45 : 50;
+    FreeText = countdown ? TimeUtil::GetTimeFormat(countdown->RemainTimeSpan()) : LocalText(48);
+    AdBtnInteraction = Interaction && Lottery().HasFreeAndVideo();
+}
+
+void LotteryViewModel::OnClose() {
+    TrackLeftForHome(Constant::ActivityId::Lottery);
+    HideRequest.Raise();
+}
+
+void LotteryViewModel::OnSpinForVideo() {
+    TrackCounter("2_roulette_video_ad_click");
+    if (Lottery().HasFreeAndVideo())
+        Lottery().ShowVideo();
+}
+
+void LotteryViewModel::OnSpinForCoins() {
+    TrackCounter("2_roulette_coin_ad_click");
+    // An empty wheel must not take the coins.
+    if (!Lottery().CanDraw())
+        return;
+    KnapsackItemMgr& knapsack = Game().KnapsackService();
+    if (knapsack.GetItemCount(KnapItemType::Coin) < LotteryService::LotteryCostCoins)
+        return Game().OpenBankWindow("lottery");
+    knapsack.ChangeItemCount(KnapItemType::Coin, -LotteryService::LotteryCostCoins, LotteryContext());
+    StartLottery(LotteryType::CostCoins);
+}
+
+void LotteryViewModel::StartLottery(LotteryType lotteryType) {
+    if (const LotteryItemInfo* prize = Lottery().GetRandomLotteryItemInfo(lotteryType))
+        StartRoutine(Spin(*prize));
+}
+
+Routine LotteryViewModel::Spin(LotteryItemInfo prize) {
+    SetSpinning(true);
+    for (LotteryDial dial(dialInfo, Rotation, prize.position);; co_await NextFrame()) {
+        dial.Step(Time::Delta());
+        Rotation = dial.Rotation();
+        if (dial.HasStopped())
+            break;
+    }
+    Lottery().LotterySuccessfully();
+    Log::Info("position:{}", prize.position);
+    co_await Seconds(PrizeDelay);
+    SetSpinning(false);
+    Grant(prize.reward);
+}
+
+void LotteryViewModel::SetSpinning(bool spinning) {
+    Interaction = !spinning;
+    HorseRaceLampEnable = spinning;
+    ShowFreeSpin();
+}
+
+} // namespace Tessel::Framework::MatchGame
