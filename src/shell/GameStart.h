@@ -328,7 +328,7 @@ public:
 
     // ---- Activities and promotions (GameStartActivities.cpp)
     void UpdateActivity();
-    bool OnSaleDetect(Action onWindowHide);
+    bool OnSaleDetect();
     void OpenFreeGiftsWindow(Action onWindowHide);
     void OpenDailyBonusWindow(int currentDay, int totalDays, Action onWindowHide);
     void OpenOnSaleWindow(const StorePackageRow* storeItem, Action onWindowHide);
@@ -342,7 +342,7 @@ public:
     void OpenDailyActivityWindow(const std::string& enterPoint, int activityId, ActivityAction onWindowHide);
     void OpenWatchVideoActivityWindow(const std::string& enterPoint, int activityId, ActivityAction onWindowHide);
     void OpenCollectionActivityWindow(const std::string& enterPoint, int activityId, ActivityAction onWindowHide);
-    void OpenCollectionGuideWindow(int activityId, ActivityAction onWindowHide);
+    void OpenCollectionGuideWindow();
     void OpenRushIntroduceWindow(int entry, Action onWindowHide, Action onContinueClick);
 
     void Describe(engine::Fields& fields) override;
