@@ -19,8 +19,8 @@ public:
 
     engine::ObservableList<std::shared_ptr<DailyBonusItemViewModel>> DailyBonusItemViewModels;
     TextProperty TitleText, ClaimText, Claimx2Text;
-    engine::Command ClaimCommand = ClickCommand([this] { OnClaim(); });
-    engine::Command MakeItDoubleCommand = ClickCommand([this] { OnMakeItDouble(); });
+    ClickCommand ClaimCommand{[this] { OnClaim(); }};
+    ClickCommand MakeItDoubleCommand{[this] { OnMakeItDouble(); }};
 
 private:
     void OnClaim();

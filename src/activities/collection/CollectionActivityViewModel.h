@@ -12,8 +12,8 @@ public:
     void OnHide() override;
 
     TextProperty CollectionNumText, TitleText, TargetText;
-    engine::Command CloseCommand = ClickCommand([this] { Close(HideRequest); });
-    engine::Command InfoCommand = ClickCommand([this] { OnInfo(); });
+    ClickCommand CloseCommand{[this] { Close(HideRequest); }};
+    ClickCommand InfoCommand{[this] { OnInfo(); }};
 
 private:
     void OnInfo();

@@ -15,8 +15,8 @@ public:
     }
 
     TextProperty TitleText, TargetText;
-    engine::Command CloseCommand = ClickCommand([this] { HideRequest.Raise(); });
-    engine::Command ContinueCommand = ClickCommand([this] { HideRequest.Raise(); });
+    ClickCommand CloseCommand{HideRequest};
+    ClickCommand ContinueCommand{HideRequest};
 };
 
 } // namespace Tessel::Framework::MatchGame

@@ -1,18 +1,10 @@
 #include "activities/common/PromotionViewModel.h"
 
-#include "shell/audio/AudioServiceExtension.h"
 #include "shell/language/ViewModuleExtension.h"
 
 namespace Tessel::Framework::MatchGame {
 
 using namespace engine;
-
-Command PromotionViewModel::ClickCommand(Action action) {
-    return Command([action = std::move(action)] {
-        AudioServiceExtension::PlayButtonClick();
-        action();
-    });
-}
 
 std::string PromotionViewModel::LocalText(int id) { return ViewModuleExtension::GetLocalText(id); }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/mvvm/Bundle.h"
-#include "engine/mvvm/Command.h"
+#include "shell/ui/ClickCommand.h"
 #include "engine/mvvm/Property.h"
 #include "engine/mvvm/ViewModelBase.h"
 
@@ -26,8 +26,6 @@ public:
     engine::InteractionRequest DismissRequest;
 
 protected:
-    // A command that plays the button sound first.
-    static engine::Command ClickCommand(Action action);
     static std::string LocalText(int id);
     // Runs a callback, if there is one, and forgets it.
     static void RunOnce(Action& callback);

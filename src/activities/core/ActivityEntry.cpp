@@ -49,13 +49,6 @@ void ActivityEntry::UnActive() {
     Game().ActivityService().RemoveOnActivityCountdownEvent(this);
 }
 
-void ActivityEntry::ShowTimeLeft(TimeSpan timeLeft) {
-    if (timeLeft.Days() == 0)
-        ShowClock(timeLeft);
-    else
-        ShowCentred(Format("{} day", timeLeft.Days()));
-}
-
 void ActivityEntry::OnClick() {
     AudioServiceExtension::PlayButtonClick();
     Log::Info("活动{}, 窗口类型{}, 被点击", activity->ActivityId(), activity->WindowId());

@@ -20,7 +20,6 @@ public:
 
 private:
     void ShowIcon();
-    void ShowTimeLeft(engine::TimeSpan timeLeft);
     void OnClick();
     void OnTaskProcessChanged(Task& task);
 

@@ -16,8 +16,8 @@ public:
     TextProperty ActivityTitleText, ActivityDesc, TaskProcessText, RewardCountText, CountdownHoursText, GetButtonText;
     engine::Property<float> TaskProcess;
     engine::Property<bool> IsCollectCoinsTask; // the reward is coins
-    engine::Command CloseCommand = ClickCommand([this] { Close(HideRequest); });
-    engine::Command GetCommand = ClickCommand([this] { OnGet(); });
+    ClickCommand CloseCommand{[this] { Close(HideRequest); }};
+    ClickCommand GetCommand{[this] { OnGet(); }};
 
 private:
     void ShowReward(int giftId);

@@ -15,8 +15,8 @@ public:
     void OnHide() override;
 
     TextProperty TitleText, TargetText, ClaimText, CoinsText;
-    engine::Command ClaimCommand = ClickCommand([this] { OnClaimClick(); });
-    engine::Command CloseCommand = ClickCommand([this] { DismissRequest.Raise(); });
+    ClickCommand ClaimCommand{[this] { OnClaimClick(); }};
+    ClickCommand CloseCommand{DismissRequest};
 
 private:
     bool HasVideo() const;

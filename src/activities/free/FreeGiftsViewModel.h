@@ -12,8 +12,8 @@ public:
     void OnHide() override;
 
     TextProperty TitleText, TargetText, ButtonText, CoinsText;
-    engine::Command ClaimCommand = ClickCommand([this] { OnClaimClick(); });
-    engine::Command CloseCommand = ClickCommand([this] { CloseWindow(); });
+    ClickCommand ClaimCommand{[this] { OnClaimClick(); }};
+    ClickCommand CloseCommand{[this] { CloseWindow(); }};
 
 private:
     void CloseWindow() { HideRequest.Raise(); }

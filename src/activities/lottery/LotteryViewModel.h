@@ -26,9 +26,9 @@ public:
     engine::Property<bool> HorseRaceLampEnable;
     engine::Property<int> VideoBtnTextSize{50};
     TextProperty FreeText, CoinsText, CostCoinsText;
-    engine::Command Close = ClickCommand([this] { OnClose(); });
-    engine::Command LotteryWithAd = ClickCommand([this] { OnSpinForVideo(); });
-    engine::Command LotteryWithCoins = ClickCommand([this] { OnSpinForCoins(); });
+    ClickCommand Close{[this] { OnClose(); }};
+    ClickCommand LotteryWithAd{[this] { OnSpinForVideo(); }};
+    ClickCommand LotteryWithCoins{[this] { OnSpinForCoins(); }};
 
 private:
     void ShowFreeSpin();

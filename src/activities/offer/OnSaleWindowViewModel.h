@@ -27,8 +27,8 @@ public:
     engine::ObservableList<std::shared_ptr<OnSaleItemViewModel>> OnSaleItemViewModels;
     engine::Property<engine::Sprite> PackageIcon;
     TextProperty Title, Price_Orgin, Price_Current, BuyPriceText, DiscountText, OffText;
-    engine::Command CloseCommand = ClickCommand([this] { DismissRequest.Raise(); });
-    engine::Command ClaimCommand = ClickCommand([this] { Buy(); });
+    ClickCommand CloseCommand{DismissRequest};
+    ClickCommand ClaimCommand{[this] { Buy(); }};
 
 private:
     void Buy();

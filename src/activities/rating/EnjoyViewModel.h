@@ -12,8 +12,8 @@ public:
     void Init(const engine::Bundle& bundle) override;
 
     TextProperty TipText, PromptText, RateText;
-    engine::Command CloseCommand = ClickCommand([this] { OnClose(); });
-    engine::Command GoodCommand = ClickCommand([this] { OnGood(); });
+    ClickCommand CloseCommand{[this] { OnClose(); }};
+    ClickCommand GoodCommand{[this] { OnGood(); }};
 
 private:
     void OnClose();

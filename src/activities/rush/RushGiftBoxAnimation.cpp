@@ -50,6 +50,7 @@ void RushGiftBoxAnimation::CreateShowItems(const Reward& reward) {
         const auto item = showItemTemplate.Instantiate(showItemRoot)->Get<EliminateShowItem>();
         item->Show(reward.Sprites()[i], reward.Counts()[i], -1, false);
     }
+    showItemRoot->GetOrAdd<LayoutGroup>()->Arrange();
 }
 
 std::vector<Vec2> RushGiftBoxAnimation::GetShowItemsWorldPositions() const {

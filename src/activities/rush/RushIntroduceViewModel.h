@@ -15,11 +15,11 @@ public:
 
     TextProperty TitleText, CountdownText, DescriptionText, ContinueBtnText;
     engine::Property<float> Process;
-    engine::Command CloseCommand = ClickCommand([this] { Leave(); });
-    engine::Command ContinueCommand = ClickCommand([this] {
+    ClickCommand CloseCommand{[this] { Leave(); }};
+    ClickCommand ContinueCommand{[this] {
         Leave();
         RunOnce(onContinueClick);
-    });
+    }};
 
 private:
     void Leave();

@@ -27,9 +27,9 @@ public:
     engine::Property<bool> OpenBtnVisible, ClaimBtnVisible, DoubleBtnVisible, BoxOpenIdleEffectVisible;
     // Asks the window to play the opening.
     engine::InteractionRequest OpenRequest;
-    engine::Command OpenCommand = ClickCommand([this] { ShowRewardDisplay(); });
-    engine::Command DoubleCommand = ClickCommand([this] { OnDouble(); });
-    engine::Command ClaimCommand = ClickCommand([this] { OnClaim(); });
+    ClickCommand OpenCommand{[this] { ShowRewardDisplay(); }};
+    ClickCommand DoubleCommand{[this] { OnDouble(); }};
+    ClickCommand ClaimCommand{[this] { OnClaim(); }};
 
 private:
     engine::Routine ShowOpenButtonLater();

@@ -11,8 +11,8 @@ public:
 
     TextProperty TitleText, TargetText, ContinueBtnText, ProcessText;
     engine::Property<float> Process;
-    engine::Command ContinueCommand = ClickCommand([this] { OnContinue(); });
-    engine::Command CloseCommand = ClickCommand([this] { OnClose(); });
+    ClickCommand ContinueCommand{[this] { OnContinue(); }};
+    ClickCommand CloseCommand{[this] { OnClose(); }};
 
 private:
     void OnContinue();

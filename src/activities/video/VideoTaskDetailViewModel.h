@@ -31,7 +31,7 @@ public:
     engine::Property<VideoSlotState> State{VideoSlotState::Locked};
     engine::Property<std::vector<const KnapsackItemRow*>> Rewards;
     TextProperty TitleText, ClaimButtonText, CountdownText;
-    engine::Command ClaimCommand = ClickCommand([this] { OnClaimClick(); });
+    ClickCommand ClaimCommand{[this] { OnClaimClick(); }};
 
 private:
     bool IsCountdown() const;

@@ -26,7 +26,7 @@ public:
     engine::Property<float> Process;
     // The goal's chest has to be drawn anew.
     engine::InteractionRequest GoalChanged;
-    engine::Command CloseCommand = ClickCommand([this] { Close(DismissRequest); });
+    ClickCommand CloseCommand{[this] { Close(DismissRequest); }};
 
 private:
     bool IsRoundFinished(int firstTask) const;
