@@ -191,6 +191,12 @@ private:
     }
 
     const Json& Lookup(std::string_view name, const Json& place, const Json& values) const {
+        // "table[key]" picks from one value by another.
+        if (const auto open = name.find('['); open != name.npos && name.ends_with(']')) {
+            const Json& key = Lookup(name.substr(open + 1, name.size() - open - 2), place, values);
+            return Lookup(key.IsString() ? key.AsString() : key.Dump(), place,
+                          Lookup(name.substr(0, open), place, values));
+        }
         const Json* value = values.Find(name);
         if (!value)
             Fail(place, Format("no \"with\" gives \"{}\"", name));
