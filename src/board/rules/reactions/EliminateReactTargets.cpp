@@ -31,13 +31,12 @@ bool EliminateReact::TryCollectTarget(ItemHandle item, int lostLife, bool showCr
     if (!item)
         return false;
     constexpr float flightDelay = EliminateItem::delayDestroyTime;
-    // A special piece or a coloured obstacle also counts as a piece of its colour.
-    if (const Kind colour = item->GetMatchItemType(); colour != item->GetItemType())
+    const Kind target = item->TargetType(lostLife);
+    // A special piece also counts as a piece of its colour; once, if that is its target anyway.
+    if (const Kind colour = item->GetMatchItemType(); colour != item->GetItemType() && colour != target)
         if (!TryFly(FlyInfo::From(item, colour, 0, flightDelay), manager->IsTarget(colour)))
             manager->FreshTarget(colour, targetChange, false);
 
-    const Kind target = item->TargetType(lostLife);
-    // The lost life may count for nothing although the next one will; it then breaks where it stands.
     const bool mayFlyToHud = item->EnableTargetFly() && manager->IsTarget(target);
     if (TryFly(FlyInfo::From(item, target, 0, flightDelay), mayFlyToHud))
         return true;
