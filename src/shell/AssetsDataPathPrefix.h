@@ -9,6 +9,7 @@ namespace Tessel::Framework::MatchGame::AssetsDataPathPrefix {
 inline constexpr std::string_view Window = "Assets/ZentrovaProj/AssetsData/UI/";
 inline constexpr std::string_view Data = "Assets/ZentrovaProj/AssetsData/Data/";
 inline constexpr std::string_view Audio = "Assets/ZentrovaProj/AssetsData/Audio/";
+inline constexpr std::string_view Map = "Assets/ZentrovaProj/AssetsData/Map/";
 inline constexpr std::string_view Template = "Assets/ZentrovaProj/AssetsData/Templates/";
 
 // The path of the template `name` in one of the folders above.

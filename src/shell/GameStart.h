@@ -15,30 +15,27 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 #include "shell/Constant.h"
+#include "shell/ServiceContainer.h"
 
 namespace engine {
 class Camera;
-class Localization;
-class ServiceContainer;
-class ViewModel;
 } // namespace engine
 
 namespace EliminateModule {
 enum class PrePropType;
 enum class PropType;
-class EliminateStatisticsData;
+struct EliminateStatisticsData;
 class IResourcesManager;
 struct EliminateLevelData;
 struct EliminateLevelSetupInfo;
 struct EliminateLoseInfo;
-struct EliminatePrePropData;
-struct EliminateRushRewardData;
+class EliminatePrePropData;
+class EliminateRushRewardData;
 } // namespace EliminateModule
 
 namespace PublicTools_Kelvast {
 class RankService;
 class SevenDailyBonusService;
-struct EventArgs;
 } // namespace PublicTools_Kelvast
 
 namespace Tessel::Framework::SDK::Orvel {
@@ -63,6 +60,7 @@ class KnapsackItemMgr;
 class LanguageService;
 class LevelGiftService;
 class LevelService;
+class Localization;
 class LotteryService;
 class MapService;
 class MaterialService;
@@ -168,7 +166,7 @@ public:
     MatchGame::FunctionUnlockService& FunctionUnlockService() const;
     FreeToolsService& FreeToolService() const;
     PublicTools_Kelvast::RankService& RankService() const;
-    engine::Localization& LocalizationService() const;
+    Localization& LocalizationService() const;
     MatchGame::PlayerLifeService& PlayerLifeService() const;
     MatchGame::AudioService& AudioService() const;
     MatchGame::ActivityService& ActivityService() const;
@@ -188,6 +186,10 @@ public:
     MatchGame::LevelGiftService& LevelGiftService();
     MatchGame::FreeGiftsService& FreeGiftsService();
 
+    template <class T>
+    T& GetService() const {
+        return services.Resolve<T>();
+    }
     template <class T>
     PresistentObject<T> CreatePresistenObject(std::string saveKey) const {
         return PresistentObject<T>(PlayerPrefService(), std::move(saveKey));
@@ -210,6 +212,8 @@ public:
     // ---- Start-up, the back key and the end of the run (GameStart.cpp)
     engine::Event<>& OnBackPressed() { return onBackPressed; }
     void OnBackPressedHandle();
+    // True once start-up has stopped for good; the reason is in the log.
+    bool HasLaunchFailed() const { return launchFailed; }
     int CurPlayerLevel() const;
     bool IsSpecialGame() const { return CurPlayerLevel() <= SpecialGameLevel; }
     // A paying player sees no interstitials.
@@ -271,7 +275,7 @@ public:
     bool ShouldOpenEnjoyWindow(int level) const;
     bool CouldOpenPauseWindow();
     void OnPauseReturn();
-    void InterstitialShowStateListener(const std::string& page, bool shown);
+    void InterstitialShowStateListener(bool shown);
     void InterstitialCloseListener(const std::string& page);
 
     // ---- What the board is given, and asked (GameStartBoard.cpp)
@@ -282,7 +286,7 @@ public:
     void UsePreProps();
     bool IsRushLevel() const { return CurPlayerLevel() == playingLevel; }
     bool IsNormalGameState() const;
-    const EliminateModule::EliminateLevelData* GetCurrentLevelData() const;
+    std::shared_ptr<const EliminateModule::EliminateLevelData> GetCurrentLevelData() const;
     std::shared_ptr<const EliminateModule::EliminateLevelData> GetEliminateLevelData(int level) const;
     // A snapshot of the board's statistics; null when no level is shown.
     std::shared_ptr<Statistics> LastEliminateStatisticsData() const;
@@ -353,8 +357,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    struct Holdings; // the services and tables, see GameStartHoldings.h
-
     // GameStart.cpp
     void HideSplash();
     void OnResourcesInitialized(EliminateModule::IResourcesManager& manager);
@@ -365,11 +367,15 @@ private:
     void Unzip();
     void SubscribeToBoard();
     void OnMapLoadCompleted();
+    void ShowLaunchProgress(float progress);
+    void FinishLaunch();
 
     // GameStartServices.cpp
     void InitializeGame();
     void LoadTables();
     void InitializeBaseServices();
+    void InitializePlayerServices();
+    void InitializeProgressServices();
     void RecordLogin();
     void InitializeBusinessServices();
 
@@ -391,13 +397,17 @@ private:
     // GameStartShop.cpp
     engine::Routine LoadAndShowBank(std::string eventPage, std::function<void(BankView*)> onOpenCompleted);
 
+    // GameStartTracking.cpp
+    void SubscribeTracking();
+
     // GameStartBoard.cpp
     void OnUseOneProp(EliminateModule::PropType propType);
 
+    ServiceContainer services; // first, so that it outlives the view-models kept below
     engine::Handle<engine::Object> UICameraObj;
-    IGameLaunchListener* launchListener = nullptr; // until it is told that start-up has finished
-    std::unique_ptr<Holdings> holdings;
+    engine::Handle<IGameLaunchListener> launchListener;
     engine::Event<> onBackPressed;
+    bool launchFailed = false;
     bool isOnSaleAvailable = true;
 
     int playingLevel = 0;
@@ -413,6 +423,7 @@ private:
     bool interstitialShowing = false;
     std::string interstitialPage;
     Action afterInterstitial; // empty once it has run, whichever of the answers came first
+    engine::RoutineHandle interstitialCheck;
     bool isMapLevel = false;
     int mapLevelId = 0;
     bool isSuccessDoubleCoins = false;

@@ -17,6 +17,11 @@ public:
     const std::string& GetText() const { return text; }
     void SetText(std::string value);
     void SetFontSize(float value);
+    TextAlign Align() const { return format.align; }
+    void SetAlign(TextAlign value) {
+        if (std::exchange(format.align, value) != value)
+            Changed();
+    }
     /// Colours, outline and shadow.
     TextLook& Look() { return look; }
 

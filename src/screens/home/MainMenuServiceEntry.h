@@ -35,6 +35,8 @@ public:
     // "01:02:03", held to the left so that the digits don't jitter.
     void ShowClock(engine::TimeSpan timeLeft);
     void ShowCentred(std::string text);
+    // "2 days" from one day on, else the clock.
+    void ShowTimeLeft(engine::TimeSpan timeLeft);
     engine::Image& MainIcon() const { return *mainIcon; }
     engine::Event<>& OnMainButtonClick();
 

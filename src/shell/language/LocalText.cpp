@@ -1,5 +1,7 @@
 #include "shell/language/LocalText.h"
 
+#include "engine/core/Fields.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/Text.h"
 #include "shell/GameStart.h"
 #include "shell/language/LanguageService.h"
@@ -8,11 +10,22 @@ namespace Tessel::Framework::MatchGame {
 
 ENGINE_COMPONENT(LocalText);
 
-void LocalText::OnEnable() {
-    auto& languageChanged = GameStart::Instance().LanguageService().OnLanguageChanged();
-    languageChanged.Unsubscribe(this);
-    languageChanged.Subscribe(this, [this](auto, auto) { Refresh(); });
+void LocalText::Describe(engine::Fields& f) {
+    f.Required("id", id);
+}
+
+void LocalText::SetId(int value) {
+    id = value;
     Refresh();
+}
+
+void LocalText::OnEnable() {
+    GameStart::Instance().LanguageService().OnLanguageChanged().Subscribe(this, [this](auto, auto) { Refresh(); });
+    Refresh();
+}
+
+void LocalText::OnDisable() {
+    GameStart::Instance().LanguageService().OnLanguageChanged().Unsubscribe(this);
 }
 
 void LocalText::Refresh() {

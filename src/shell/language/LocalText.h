@@ -1,16 +1,19 @@
+// Beside a Text: keeps it showing one text of the language table, in whatever language is current.
 #pragma once
 
 #include "engine/scene/Component.h"
 
 namespace Tessel::Framework::MatchGame {
 
-/// Keeps the `Text` on its object at the text "id" in the current language: for labels that no view-model changes.
 class LocalText : public engine::Component {
 public:
-    void Describe(engine::Fields& fields) override { fields.Required("id", id); }
+    int Id() const { return id; }
+    void SetId(int value);
+    void Describe(engine::Fields& f) override;
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
     void Refresh();
 
     int id = 0;

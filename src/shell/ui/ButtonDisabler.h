@@ -27,6 +27,7 @@ private:
     struct TextColor {
         engine::Handle<engine::Text> text;
         engine::Color textColor;
+        std::optional<engine::Color> bottomColor;
         engine::Color shadowColor;
         engine::Color outlineColor;
     };

@@ -1,0 +1,219 @@
+// The way into a level, what happens when it is won, lost or paused, and the way out.
+#include "shell/GameStart.h"
+
+#include "activities/core/ActivityService.h"
+#include "activities/rush/RushLevelService.h"
+#include "board/play/Eliminate.h"
+#include "economy/lives/PlayerLifeService.h"
+#include "economy/progress/LevelService.h"
+#include "economy/sdk/SDKMessageHandle.h"
+#include "economy/sdk/SDKService.h"
+#include "economy/tracking/OrvelSatisticUtil.h"
+#include "economy/tracking/SDKServiceExtension.h"
+#include "engine/core/Format.h"
+#include "engine/core/Random.h"
+#include "screens/loading/MainMenuToGameProcessor.h"
+#include "screens/loading/RetryGameProcessor.h"
+#include "shell/level/GameStatisticsData.h"
+#include "shell/loading/GameLoadingViewModel.h"
+#include "shell/loading/GameLoadingWindow.h"
+#include "shell/loading/GameToMainMeunProcessor.h"
+#include "shell/prefs/PlayerPrefService.h"
+#include "shell/tools/ExtensionMethods.h"
+#include "shell/windows/WindowService.h"
+
+namespace Tessel::Framework::MatchGame {
+
+using namespace engine;
+using PublicTools_Kelvast::ExtensionMethods::DelayDoMethod;
+
+namespace {
+
+constexpr int FirstPausableLevel = 4;
+constexpr int FirstSyntheticLevel = 11; // special pieces are totalled from here on
+constexpr int FirstRatingLevel = 25;
+constexpr int RatingChancePercent = 30;
+constexpr int GiveUpFrames = 20; // lets the failed window leave before an advertisement covers it
+
+} // namespace
+
+void GameStart::StartGame(int level, const std::string& startGamePoint, const ActivityTrackInfo* activityTrackInfo) {
+    playingLevel = level;
+    SDKServiceExtension::TrackLevelEnter(SDKService(), level, startGamePoint, false, activityTrackInfo);
+    OpenGameLoadingWindow(std::make_unique<MainMenuToGameProcessor>());
+}
+
+void GameStart::StartGameFromGame(int level, const std::string& startGamePoint, bool needLevelDone) {
+    playingLevel = level;
+    SDKServiceExtension::TrackLevelEnter(SDKService(), level, startGamePoint, needLevelDone, nullptr);
+    OpenGameLoadingWindow(std::make_unique<RetryGameProcessor>());
+}
+
+void GameStart::StartGameToMainMeun() {
+    OpenGameLoadingWindow(std::make_unique<GameToMainMeunProcessor>());
+}
+
+void GameStart::BackToMainMenu() {
+    if (playingLevel < SpecialGameLevel && IsSpecialGame() && !IsOutOfLevelRange(playingLevel + 1))
+        StartGameFromGame(playingLevel + 1, "level_start", false);
+    else
+        StartGameToMainMeun();
+    isSuccessDoubleCoins = isWatchLevelBoxVideo = false;
+}
+
+void GameStart::OpenGameLoadingWindow(std::unique_ptr<IGameLoadingProcessor> processor) {
+    if (!gameLoadingWindow) {
+        const auto viewModel = std::make_shared<GameLoadingViewModel>();
+        viewModel->SetProcessor(std::move(processor));
+        gameLoadingWindow = WindowService().OpenWindow<GameLoadingWindow>(viewModel);
+    } else if (GameLoadingViewModel& viewModel = gameLoadingWindow->ViewModel(); !viewModel.Processor()) {
+        viewModel.SetProcessor(std::move(processor));
+        gameLoadingWindow->Show();
+    }
+}
+
+void GameStart::OnGameStart(int) {
+    RushLevelService().StartRush();
+    Eliminate::instance().AddOnTutoralCompletedEvent(
+        [this] { SDKService().TrackEvent(Format("1_lv{}_guide_lv", playingLevel), false); });
+    isSuccessDoubleCoins = isWatchLevelBoxVideo = false;
+}
+
+bool GameStart::CouldOpenPauseWindow() {
+    return playingLevel >= FirstPausableLevel && isPlaying && IsNormalGameState() && !IsBankViewActivated();
+}
+
+void GameStart::OnPauseBtnClick(const Statistics& statistics) {
+    Log::Debug("玩家游戏中点击退出游戏 ");
+    if (!CouldOpenPauseWindow())
+        return;
+    SDKServiceExtension::TrackLevelPause(SDKService(), playingLevel, &statistics);
+    OpenPauseWindow(statistics);
+}
+
+void GameStart::OnPauseReturn() {
+    Eliminate::instance().UnLockInteraction();
+}
+
+void GameStart::OnGameWinned(int bonusCount, const Statistics& statistics) {
+    // A cascade can still end after the player has left the attempt through the pause window.
+    if (!std::exchange(attemptOpen, false))
+        return;
+    winnedCoinCount = bonusCount;
+    statisticsData = std::make_shared<Statistics>(statistics);
+    RecordWin(bonusCount, statistics);
+    ShowInterstitialThen("levelPass", [this] { OpenSuccessWindow(*statisticsData); });
+    TryClosePauseWindow();
+    TryCloseFailureWindow();
+}
+
+void GameStart::RecordWin(int bonusCount, const Statistics& statistics) {
+    auto& prefs = PlayerPrefService();
+    if (playingLevel >= FirstSyntheticLevel && prefs.GetLevelWinTimes(playingLevel) == 0)
+        prefs.SaveSyntheticCount();
+    prefs.SetLevelWinTimes(playingLevel);
+    LevelService().OnGameWinned(playingLevel, statistics.GetTotalScore());
+
+    const Eliminate& board = Eliminate::instance();
+    SDKServiceExtension::TrackLevelResultSuccess(SDKService(), playingLevel, &statistics);
+    OrvelSatisticUtil::ReportLevelSuccess(board.GetInteractionUsedCount(), board.GetInteractionLeftCount(), bonusCount);
+
+    const int level = CurPlayerLevel();
+    if (playingLevel == level && level != MaxLevel()) {
+        prefs.SetPlayerLevel(level + 1);
+        isUpgraded = true;
+        RushLevelService().RushSucceed();
+    }
+    ActivityService().ActivityCheck(
+        {level, true, isUpgraded, false, TaskCheckPosition::GameWin, bonusCount, &statistics});
+}
+
+void GameStart::OnSuccessLevel(std::function<void(bool)> successLevelCompleted) {
+    SDKService().SuccessLevel(playingLevel);
+    const bool askForRating = ShouldOpenEnjoyWindow(playingLevel);
+    const auto finish = [this, askForRating, completed = std::move(successLevelCompleted)] {
+        if (askForRating)
+            OpenEnjoyWindow();
+        if (completed)
+            completed(askForRating);
+    };
+    DelayDoMethod(this, finish, askForRating ? 0.15f : 0.f);
+}
+
+bool GameStart::ShouldOpenEnjoyWindow(int level) const {
+    if (level < FirstRatingLevel || PlayerPrefService().GetBool("EnjoyMarked"))
+        return false;
+    if (level == FirstRatingLevel)
+        return PlayerPrefService().GetLevelWinTimes(level) == 1;
+    return level % 10 == 0 && Random::Range(1, 101) <= RatingChancePercent;
+}
+
+void GameStart::OnLosed(const EliminateModule::EliminateLoseInfo& loseInfo) {
+    if (!attemptOpen)
+        return;
+    SDKServiceExtension::TrackLevelResultFailed(SDKService(), playingLevel, &loseInfo.StatisticsData);
+    OpenFailureWindow(loseInfo);
+    TryClosePauseWindow();
+    OrvelSatisticUtil::ReportLevelFail(Eliminate::instance().GetInteractionUsedCount());
+}
+
+void GameStart::ChargeAttempt(const std::string& eventPage) {
+    if (!std::exchange(attemptOpen, false))
+        return;
+    SDKService().FailLevel(playingLevel);
+    PlayerLifeService().LifeComputeOnExitGame(eventPage);
+}
+
+void GameStart::GiveUpLevel() {
+    DelayDoMethod(
+        this, [this] { ShowInterstitialThen("levelFail", [this] { RetryGame(GameLoadingType::RetryGameFail); }); },
+        GiveUpFrames);
+}
+
+void GameStart::RetryGame(GameLoadingType loadingType) {
+    OpenLevelWindow(loadingType, nullptr, false, 1);
+    OnRetry(loadingType);
+}
+
+void GameStart::OnRetry(GameLoadingType loadingType) {
+    RushLevelService().RushFailed();
+    LevelService().OnLevelFailed(playingLevel, loadingType);
+    ActivityService().ActivityCheck({playingLevel, false, false, false, TaskCheckPosition::GameLose, 0, nullptr});
+}
+
+// `next` runs once, at the first of three answers: the advertisement can't be shown, it has closed, or a second has
+// passed without it.
+void GameStart::ShowInterstitialThen(const std::string& page, Action next) {
+    if (IsVip())
+        return next();
+    interstitialPage = page;
+    afterInterstitial = std::move(next);
+    interstitialCheck.Stop();
+    interstitialCheck = StartRoutine(CheckInterstitialAnswered());
+    SDKService().ShowInterstitial(page);
+}
+
+Routine GameStart::CheckInterstitialAnswered() {
+    co_await Seconds(1);
+    if (!interstitialShowing)
+        FinishInterstitial(interstitialPage);
+}
+
+void GameStart::InterstitialShowStateListener(bool shown) {
+    const std::string page = SDKService().GetSDKMessageHandle().CurInterstitialPageType;
+    if (!shown)
+        FinishInterstitial(page);
+    else if (page == interstitialPage)
+        interstitialShowing = true;
+}
+
+void GameStart::InterstitialCloseListener(const std::string& page) {
+    FinishInterstitial(page);
+}
+
+void GameStart::FinishInterstitial(const std::string& page) {
+    if (page == interstitialPage && afterInterstitial)
+        std::exchange(afterInterstitial, nullptr)();
+}
+
+} // namespace Tessel::Framework::MatchGame
