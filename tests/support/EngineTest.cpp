@@ -50,6 +50,7 @@ void Drag(Vec2 from, Vec2 to, int frames) {
 void PressKey(Key key) {
     Global<Input>().PressKey(key);
     StepFrames();
+    Global<Input>().ReleaseKey(key);
 }
 
 std::string Screenshot(const std::string& name, int width) {

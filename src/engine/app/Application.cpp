@@ -71,6 +71,10 @@ void FeedInput(const SDL_Event& event, const Display& display) {
         if (const auto key = KeyOf(event.key.keysym.sym); key && !event.key.repeat)
             input.PressKey(*key);
         break;
+    case SDL_KEYUP:
+        if (const auto key = KeyOf(event.key.keysym.sym))
+            input.ReleaseKey(*key);
+        break;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
             input.Cancel();

@@ -33,6 +33,7 @@ public:
     float Wheel() const { return current.wheel; }
     /// Went down in this frame. Holding a key doesn't repeat it.
     bool WasPressed(Key key) const;
+    bool IsHeld(Key key) const { return (heldKeys >> static_cast<int>(key) & 1) != 0; }
     /// UTF-8
     const std::string& TypedText() const { return current.text; }
 
@@ -41,7 +42,11 @@ public:
     void Release(Vec2 position);
     void Cancel();
     void Scroll(float notches) { next.wheel += notches; }
-    void PressKey(Key key) { next.keys.push_back(key); }
+    void PressKey(Key key) {
+        next.keys.push_back(key);
+        heldKeys |= 1u << static_cast<int>(key);
+    }
+    void ReleaseKey(Key key) { heldKeys &= ~(1u << static_cast<int>(key)); }
     void Type(std::string_view text) { next.text += text; }
 
     /// No touch is down or waiting to be played back.
@@ -62,6 +67,7 @@ private:
     std::deque<PointerEvent> pending;
     std::optional<Touch> touch;
     Vec2 pointer{0, 0};
+    unsigned heldKeys = 0;
     Others current;
     Others next;
 };
