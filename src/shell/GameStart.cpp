@@ -114,7 +114,6 @@ void GameStart::FinishLaunch() {
 }
 
 void GameStart::OnResourcesInitialized(IResourcesManager& manager) {
-    launchFailed = true; // until both phases are through
     if (manager.ResourcesState() != ResourcesState::Completed) {
         Log::Error("ResourcesManager初始化失败！");
         return;
@@ -123,7 +122,6 @@ void GameStart::OnResourcesInitialized(IResourcesManager& manager) {
     const auto began = std::chrono::steady_clock::now();
     InitializeGame();
     InitializeGame2();
-    launchFailed = false;
     Log::Info("The services started in {} ms",
               (std::chrono::steady_clock::now() - began) / std::chrono::milliseconds(1));
 }

@@ -212,8 +212,6 @@ public:
     // ---- Start-up, the back key and the end of the run (GameStart.cpp)
     engine::Event<>& OnBackPressed() { return onBackPressed; }
     void OnBackPressedHandle();
-    // True once start-up has stopped for good; the reason is in the log.
-    bool HasLaunchFailed() const { return launchFailed; }
     int CurPlayerLevel() const;
     bool IsSpecialGame() const { return CurPlayerLevel() <= SpecialGameLevel; }
     // A paying player sees no interstitials.
@@ -407,7 +405,6 @@ private:
     engine::Handle<engine::Object> UICameraObj;
     engine::Handle<IGameLaunchListener> launchListener;
     engine::Event<> onBackPressed;
-    bool launchFailed = false;
     bool isOnSaleAvailable = true;
 
     int playingLevel = 0;

@@ -1,0 +1,214 @@
+#include "support/game/GameTest.h"
+
+#include "board/play/Eliminate.h"
+#include "economy/inventory/KnapsackItemMgr.h"
+#include "economy/lives/PlayerLifeService.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Global.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "screens/map/Map.h"
+#include "screens/map/MapService.h"
+#include "shell/loading/GameLoadingWindow.h"
+
+namespace Tessel::Framework::MatchGame::test {
+
+using namespace engine;
+
+namespace {
+
+Handle<Window> Front() {
+    return GameStart::Instance().WindowService().WindowContainer()->Current();
+}
+
+// Front to back.
+Handle<Object> FindActive(const Object& root, std::string_view path) {
+    if (const Handle<Object> found = root.Find(path); found && found->IsActive())
+        return found;
+    for (int i = root.ChildCount() - 1; i >= 0; --i)
+        if (root.Child(i).IsActive())
+            if (const Handle<Object> found = FindActive(root.Child(i), path))
+                return found;
+    return nullptr;
+}
+
+} // namespace
+
+void GameTest::Boot(const Prepare& prepare) {
+    Quit();
+    ApplicationOptions application = engine::test::HeadlessOptions();
+    application.seed = seed;
+    application.startTime = startTime;
+    application.language = systemLanguage;
+    application.host = host;
+    running.emplace(GameOptions{engine::test::BuildFolder(), saveFolder.Path(), settings, application});
+    if (prepare) {
+        PlayerPrefService prefs;
+        prepare(prefs);
+    }
+    running->LoadScene();
+}
+
+void GameTest::Launch(const Prepare& prepare) {
+    Boot(prepare);
+    if (!StepUntil([] { return !Object::FindInScene("LaunchScreen"); }))
+        throw Error("The launch screen stays.");
+}
+
+void GameTest::LaunchAtLevel(int level, const Prepare& prepare) {
+    Launch([&](PlayerPrefService& prefs) {
+        prefs.SetInt("PlayerLevel", level);
+        prefs.SetBool(GameStart::ItemStore_NewVirson, true);
+        if (prepare)
+            prepare(prefs);
+    });
+    if (Coins() == 0)
+        Game().KnapsackService().SetItemCount(KnapItemType::Coin, 900);
+}
+
+void GameTest::LaunchAtHome(int level, const Prepare& prepare) {
+    LaunchAtLevel(level, prepare);
+    GoHome();
+}
+
+void GameTest::Restart(TimeSpan later) {
+    startTime = (running ? Clock::Now() : startTime) + later;
+    Launch();
+}
+
+void GameTest::GoHome() {
+    const auto isHome = [] { return FrontWindow() == "MainMenuWindow"; };
+    const auto isSettled = [&] {
+        const auto& windows = Game().WindowService().WindowContainer()->VisibleWindows();
+        return isHome() && windows.size() == 1 && Front()->IsOpen() && Game().MainMeunInteractable();
+    };
+    const auto needsClosing = [&] { return Front() && Front()->IsOpen() && !isHome() && !Shown<GameLoadingWindow>(); };
+    for (int closed = 0; closed < 100; ++closed) {
+        WaitUntil("the home screen", [&] { return isSettled() || needsClosing(); });
+        if (isSettled())
+            return;
+        CloseFrontWindow();
+    }
+    throw Error("{} doesn't close.", FrontWindow());
+}
+
+void GameTest::CloseFrontWindow() {
+    const Handle<Window> window = Front();
+    Handle<Object> way;
+    WaitUntil("a way out of " + FrontWindow(), [&] {
+        if (window != Front())
+            return true;
+        for (const Handle<Button>& button : window->Owner().GetAllInChildren<Button>())
+            if (CanTap(button->Owner()) && (!way || button->Owner().Name() == "Close"))
+                way = button->Owner();
+        return static_cast<bool>(way);
+    });
+    if (way)
+        Tap(way);
+    StepSeconds(0.5f);
+}
+
+void GameTest::TapLevel(int level) {
+    Map::Map& map = *Game().MapService().LoadedMap();
+    map.FlashToLevel(level);
+    StepFrames();
+    engine::test::Tap(map.MapCamera().WorldToScreenPoint(map.GetLevelPosition(level)));
+}
+
+void GameTest::EnterLevel(int level) {
+    TapLevel(level);
+    WaitForWindow("LevelWindow");
+    Tap("Play");
+    WaitForBoard();
+}
+
+void GameTest::WaitForBoard() {
+    WaitUntil("the board", [] { return Game().IsPlaying() && !Shown<GameLoadingWindow>(); });
+    // A tutorial keeps the board from its normal state, so the prompt's own length is the limit.
+    static_cast<void>(StepUntil([] { return Game().IsNormalGameState(); }, 5));
+}
+
+void GameTest::WinLevel() {
+    Eliminate::instance().TriggerGameWin();
+}
+
+void GameTest::LoseLevel() {
+    Eliminate::instance().TriggerGameLose();
+}
+
+bool GameTest::CanTap(Handle<Object> object) {
+    if (!object || !object->IsActive())
+        return false;
+    const Handle<Object> target = Global<EventSystem>().ClickTargetAt(Canvas::ScreenCenterOf(*object));
+    if (!target || !object->IsInside(*target))
+        return false;
+    const Handle<Control> control = target->Get<Control>();
+    return !control || control->TakesInput();
+}
+
+void GameTest::Tap(Handle<Object> object) {
+    WaitUntil(object->Path() + " to take a tap", [&] { return CanTap(object); });
+    engine::test::Tap(Canvas::ScreenCenterOf(*object));
+}
+
+void GameTest::Tap(std::string_view name) {
+    WaitUntil(std::string(name) + " to take a tap", [&] { return CanTap(Find(name)); });
+    Tap(Find(name));
+}
+
+int GameTest::Coins() {
+    return Game().KnapsackService().GetItemCount(KnapItemType::Coin);
+}
+
+int GameTest::Lives() {
+    return Game().PlayerLifeService().Life();
+}
+
+Handle<Object> GameTest::Find(std::string_view name) {
+    std::vector<Handle<Object>> places = Global<Scene>().Roots();
+    places.insert(places.begin(), Game().WindowService().WindowContainer()->Owner());
+    for (const Handle<Object>& place : places)
+        if (const Handle<Object> found = FindActive(*place, name))
+            return found;
+    return nullptr;
+}
+
+std::string GameTest::TextOf(std::string_view name) {
+    const Handle<Object> object = Find(name);
+    if (!object)
+        throw Error("Nothing on the screen is called {}.", name);
+    return object->GetInChildren<Text>()->GetText();
+}
+
+std::string GameTest::FrontWindow() {
+    const Window* window = Front().Get();
+    return window ? SimpleName(typeid(*window)) : std::string();
+}
+
+void GameTest::ExpectTextsFit() {
+    for (const Handle<Object>& root : Global<Scene>().Roots()) {
+        for (const Handle<Text>& text : root->GetAllInChildren<Text>()) {
+            if (!text->IsRunning())
+                continue;
+            EXPECT_TRUE(text->Layout().Fits()) << text->Owner().Path() << ": " << text->GetText();
+            EXPECT_TRUE(TextLayout::CanShow(text->GetText())) << text->Owner().Path() << ": " << text->GetText();
+        }
+    }
+}
+
+void GameTest::WaitForWindow(const std::string& name, float seconds) {
+    WaitUntil(
+        name, [&] { return FrontWindow() == name && Front()->IsOpen(); }, seconds);
+}
+
+void GameTest::WaitUntil(const std::string& what, const std::function<bool()>& condition, float seconds) {
+    if (!StepUntil(condition, seconds))
+        throw Error("Waited {} s in vain for {}; the front window is \"{}\". See {}", seconds, what, FrontWindow(),
+                    Screenshot("watchdog"));
+}
+
+} // namespace Tessel::Framework::MatchGame::test
