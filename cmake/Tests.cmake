@@ -32,9 +32,6 @@ tessel_tests(game_tests FOLDERS tests/shell tests/economy tests/screens tests/ac
 add_test(NAME ContentBuild COMMAND ${PYTHON} ${PROJECT_SOURCE_DIR}/tests/scripts/content_build_test.py)
 
 tessel_sources(bench_sources bench)
-add_executable(tessel-bench EXCLUDE_FROM_ALL ${bench_sources} cmake/empty.cpp)
-if(EXISTS ${PROJECT_SOURCE_DIR}/bench/main.cpp)
-  target_sources(tessel-bench PRIVATE bench/main.cpp)
-endif()
+add_executable(tessel-bench EXCLUDE_FROM_ALL bench/main.cpp ${bench_sources})
 target_link_libraries(tessel-bench PRIVATE game_support benchmark::benchmark PkgConfig::SDL)
 add_dependencies(tessel-bench content)

@@ -1,5 +1,7 @@
 # What ./play and ./check share. Run from the top of the checkout.
 
+jobs=${JOBS:-$(nproc)}
+
 # install_packages play|check: installs what is missing of packages.txt.
 install_packages() {
     local last='$' wanted installed missing
@@ -32,5 +34,10 @@ build() {
         [ -z "${CI:-}" ] || options+=(-DTESSEL_WERROR=ON)
         cmake --preset "$preset" --log-level=WARNING "${options[@]}" >/dev/null
     fi
-    cmake --build "build/$preset" --parallel "${JOBS:-$(nproc)}" ${1:+--target "$@"}
+    cmake --build "build/$preset" --parallel "$jobs" ${1:+--target "$@"}
+}
+
+# on_virtual_display COMMAND...: with a display of its own, and no sound.
+on_virtual_display() {
+    SDL_AUDIODRIVER=dummy xvfb-run --auto-servernum --server-args='-screen 0 1280x1080x24' "$@"
 }
