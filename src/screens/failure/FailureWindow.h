@@ -1,0 +1,33 @@
+#pragma once
+
+#include "screens/failure/FailureViewModel.h"
+#include "screens/targets/TargetCollectDisplay.h"
+#include "shell/windows/MatchGameWindowBase.h"
+
+namespace Tessel::Framework::MatchGame {
+
+/// The level failed window: how far each target got, the offer to play on, and the coins that the player has for it.
+class FailureWindow : public MatchGameWindowBase {
+public:
+    void Describe(engine::Fields& fields) override;
+    FailureViewModel& ViewModel() const { return Model<FailureViewModel>(); }
+
+private:
+    void OnEnable() override;
+    void OnBind() override;
+    void OnShow() override;
+    void OnHide() override;
+    void BindRewards(const FailureViewModel& model);
+    void ShowTargets();
+
+    engine::Handle<engine::Text> tipText;
+    engine::Handle<engine::Button> closeBtn, addMovesByCoinBtn_1, addMovesByCoinBtn_2, addMovesByVideoBtn;
+    TargetCollectDisplay::Rows elementObjs;
+    engine::Handle<engine::Object> withVideo, withoutVideo;
+    engine::Handle<engine::Object> reward_moves, reward_same, reward_bomb;
+    engine::Handle<engine::Object> rushFailureTipsGo;
+    engine::Handle<RushFailureTips> rushFailureTips;
+    engine::Sprite letterImage;
+};
+
+} // namespace Tessel::Framework::MatchGame
