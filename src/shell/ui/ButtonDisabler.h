@@ -18,6 +18,7 @@ class ButtonDisabler {
 public:
     explicit ButtonDisabler(engine::Handle<engine::Button> button) : button(button) {}
 
+    void SetEnabled(bool enabled);
     void Disable() { SetEnabled(false); }
     void Enable() { SetEnabled(true); }
     // The colour's brightness, opaque.
@@ -32,7 +33,6 @@ private:
         engine::Color outlineColor;
     };
 
-    void SetEnabled(bool enabled);
     void RecordTextColors();
 
     engine::Handle<engine::Button> button;
