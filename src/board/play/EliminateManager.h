@@ -319,7 +319,7 @@ private:
     bool MaySwitch(GridHandle fromG, GridHandle toG, bool isTutoralSwitch);
     EliminateReactInfo CombineSwitched(GridHandle fromG, GridHandle toG);
     void OnOneWaySwitchDone(GridHandle fromG, GridHandle toG, const EliminateReactInfo& combination);
-    void OnSwitchDone(GridHandle fromG, GridHandle toG, const EliminateReactInfo& combination);
+    void OnSwitchDone(GridHandle fromG, GridHandle toG, const EliminateReactInfo& combination, bool isByHand);
     void SwitchBack(GridHandle fromG, GridHandle toG);
     void TryExitMoves(const GridList& grids);
     static void ExchangeItems(GridHandle a, GridHandle b, bool shouldCentreA = true, bool shouldCentreB = true);

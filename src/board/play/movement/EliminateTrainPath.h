@@ -3,8 +3,6 @@
 #include "board/model/BoardHandles.h"
 #include "engine/scene/Component.h"
 
-#include <map>
-
 namespace EliminateModule {
 
 // One piece of a train's rails. Its children are the rail shapes, of which it shows the one that joins the cell's two

@@ -11,6 +11,7 @@
 
 namespace engine {
 class Animator;
+class Button;
 class Camera;
 class Image;
 class Text;
@@ -27,6 +28,7 @@ struct ShowTutoralData {
     engine::Vec2 screenPoint; // of the cell at which the text stands
     std::string textContent;
     ObjectHandle dialog; // may be empty
+    bool endsAtAnyTouch;
 };
 
 // The values of the pointing hand's parameter "dir".
@@ -37,7 +39,6 @@ enum class HandGesture { Up = 0, Left = 1, Down = 2, Right = 3, Tap = 5 };
 class EliminateCoverUI : public engine::Component {
 public:
     void Describe(engine::Fields& f) override;
-    void Answer(engine::Message& m) override;
 
     engine::Camera& CoverCamera() const { return *coverCamera; }
     // The rectangle of the whole screen, for what others want shown on the overlay.
@@ -64,10 +65,13 @@ public:
     void SkipTargetsPromptAnimation();
 
 private:
+    void OnAttach() override;
+
     ObjectHandle rectangle;
     engine::Handle<engine::Camera> coverCamera;
     engine::Handle<engine::Image> tutoralMask;
     ObjectHandle tutoralHint;
+    engine::Handle<engine::Object> tapToContinue;
     ObjectHandle handHook;
     engine::Handle<engine::Animator> handAnimator;
     engine::Handle<engine::Image> uiPropMask;
@@ -75,6 +79,7 @@ private:
     std::array<ObjectHandle, 3> uiPropPanels;
     std::array<engine::Handle<engine::Text>, 3> uiPropNumbers;
     ObjectHandle targetsPromptGO;
+    engine::Handle<engine::Button> skipButton;
     std::array<engine::Handle<EliminateTargetSlot>, 3> targetRoots;
 
     ManagerHandle manager;

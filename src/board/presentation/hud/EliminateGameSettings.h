@@ -7,6 +7,7 @@
 
 namespace engine {
 class Animator;
+class Button;
 class Image;
 } // namespace engine
 
@@ -25,6 +26,7 @@ public:
     void OnCloseAnimationEnd();
 
 private:
+    void OnAttach() override;
     void OnMusicClicked();
     void OnSoundClicked();
     void OnPauseClicked();
@@ -33,6 +35,7 @@ private:
 
     engine::Handle<engine::Animator> animator;
     ObjectHandle settingsGo;
+    engine::Handle<engine::Button> button_sound, button_music, button_pause, button_bg;
     engine::Handle<engine::Image> soundIcon;
     engine::Handle<engine::Image> musicIcon;
     engine::Sprite soundSprite;

@@ -9,6 +9,7 @@
 #include "engine/scene/Component.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -36,7 +37,6 @@ public:
     static EliminateItemType MergeNoNessaryType(EliminateItemType itemType);
 
     void Describe(engine::Fields& f) override;
-    void Answer(engine::Message& m) override;
 
     // Set-up, in this order. Without a list of targets the level can never be won; with an empty one it is at once.
     void InitialTargets(const std::vector<EliminateTargetData>* targetData, int moves, ManagerHandle driver,
@@ -53,7 +53,8 @@ public:
     bool IsTarget(EliminateItemType itemType) const;
     int TargetCount(EliminateItemType itemType) const;
     void FreshTarget(EliminateItemType itemType, int count, bool isPreFresh);
-    bool GetTargetInfo(EliminateItemType itemType, engine::Vec2& position, engine::Vec2& scale, float& angle) const;
+    // Where its icon is on the board; nothing for a kind that is no target.
+    std::optional<engine::Vec2> GetTargetInfo(EliminateItemType itemType) const;
     void GetTargetCurrentInfo(std::vector<EliminateItemType>& itemTypes, std::vector<engine::Sprite>& targetIcons,
                               std::vector<int>& targetCounts) const;
     int TargetCountDown() const;
@@ -131,6 +132,7 @@ private:
         void Describe(engine::Fields& f);
     };
 
+    void ShowMoves() const;
     const Target* FindTarget(EliminateItemType itemType) const;
     void CountTarget(Target& target, int count);
     void HeartBeat(const Target& target);

@@ -6,7 +6,7 @@
 
 namespace EliminateModule {
 
-// Runs the target prompt's clip, so that a tap can cut its standstill short.
+// Runs the target prompt's clip, so that a tap on the button of its object can cut its standstill short.
 class TargetsPromptAnimation : public engine::Component {
 public:
     // The part of the clip in which the panel stands still.
@@ -14,7 +14,6 @@ public:
     static constexpr float Time2 = 0.788f;
 
     void Describe(engine::Fields& f) override;
-    void Answer(engine::Message& m) override;
 
     void Play(std::function<void()> onEnd = {});
     void OnButtonClick();
@@ -22,9 +21,10 @@ public:
 protected:
     engine::Routine PlayClip(float delay, std::function<void()> onEnd);
 
-    float speed = 0.5f;
-
 private:
+    void OnAttach() override;
+
+    float speed = 0.5f; // clips a second
     bool interaction = false;
 };
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "board/model/BoardHandles.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 
@@ -14,13 +13,13 @@ namespace EliminateModule {
 // material, and so one brightness.
 class SpriteBrightAnimation : public engine::Component {
 public:
-    void Initialize(ManagerHandle manager);
+    // Makes the shared material, the first time.
+    static void Initialize();
     // Takes the bright material, one step in front of the neighbours.
     void SetBright();
     void SetUnBright();
     // 1 is the sprite as it is.
     void SetBright(float brightness);
-    static const engine::Material& Material();
 
 private:
     void OnAttach() override;

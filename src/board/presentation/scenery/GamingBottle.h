@@ -6,7 +6,6 @@
 
 namespace engine {
 class Animator;
-class Image;
 } // namespace engine
 
 namespace EliminateModule {

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "board/model/BoardHandles.h"
-#include "board/model/level/EliminateConst.h"
 #include "board/model/level/EliminateTutoralData.h"
 #include "board/presentation/hud/UiPropButtonMover.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 
-#include <array>
 #include <functional>
 #include <optional>
 
@@ -21,8 +20,6 @@ class EliminateLocalization;
 // one booster, and points at them. A level without steps goes the same way, and is done at once.
 class EliminateTutoral : public engine::Component {
 public:
-    using LitCells = std::array<std::array<bool, EliminateConst::MAX_GRID_WIDTH>, EliminateConst::MAX_GRID_HEIGHT>;
-
     void Describe(engine::Fields& f) override;
     void InitialTutoral(const EliminateTutoralData& tutoralData, ManagerHandle driver, EliminateLocalization* texts,
                         EliminateCoverUI* cover);
@@ -41,8 +38,8 @@ public:
     // `order` is 0 for a touch or the first cell of a swap, and 1 for the second; `isTap` means a double tap.
     bool IsInteractGrid(GridHandle interGrid, std::size_t order, bool isTap) const;
     bool IsInteractUIProp(PropType propType) const;
-    // The cells that any step lights; null once no step remains.
-    const LitCells* AllShowGrids() const { return ShouldTutotal() ? &allShowGrids : nullptr; }
+    // False everywhere once no step remains.
+    bool IsLitByAnyStep(GridPlace place) const;
     std::optional<EliminateHintInfo> TutoralHintInfo() const;
 
     // Null once no step remains.
@@ -68,7 +65,7 @@ private:
     std::size_t waveCount = 0;
     GridList interGrids;
     GridList showGrids;
-    LitCells allShowGrids{};
+    std::vector<GridPlace> allShowGrids;
     std::vector<ObjectHandle> dialogList;
     std::vector<std::function<void()>> onTutoralCompleted;
     std::optional<UiPropButtonMover> currentUiPropButtonMover;

@@ -1,0 +1,87 @@
+#include "board/play/EliminateManager.h"
+
+#include "board/play/EliminateInteraction.h"
+#include "board/play/movement/EliminateMove.h"
+#include "board/play/results/EliminateStatisticsData.h"
+#include "board/presentation/hud/EliminateGamingUI.h"
+#include "board/presentation/scenery/GameMissionCompleteAnimation.h"
+#include "board/presentation/tutorial/EliminateTutoral.h"
+
+namespace EliminateModule {
+
+using namespace engine;
+
+namespace {
+
+constexpr float TUTORAL_HINT_DELAY = 1;
+
+} // namespace
+
+void EliminateManager::InteractionBegin() {
+    mover->HideHint();
+    HideGridClickedHint();
+    if (tutoral->IsNoInteractTutoral())
+        ShowTutoral(true, 0);
+}
+
+void EliminateManager::InteractionEnd() {
+    shouldHint = true;
+    gameMissionCompleteAnimation->OnInteraction();
+}
+
+void EliminateManager::ClickOneGrid(GridHandle clickedGrid) {
+    mover->ShowGridClickHint(clickedGrid);
+    shouldHint = true;
+    if (tutoral->IsInteractGrid(clickedGrid, 0, false))
+        gamingUI->OnOneSwithGridClicked(clickedGrid);
+}
+
+void EliminateManager::OnlyClickOneGrid(GridHandle clickedGrid) {
+    if (tutoral->IsInteractGrid(clickedGrid, 0, false))
+        gamingUI->OnOneGridClicked(clickedGrid);
+}
+
+void EliminateManager::HideGridClickedHint() {
+    mover->HideGridClickHint();
+}
+
+void EliminateManager::ClearInteraction() {
+    interaction->ClearInteractInfo();
+}
+
+void EliminateManager::LockInteractionCount() {
+    if (interaction)
+        interaction->LockInteractionCount();
+}
+
+void EliminateManager::UnLockInteractionCount() {
+    if (interaction)
+        interaction->UnLockInteractionCount();
+}
+
+void EliminateManager::BackButtonClicked() {
+    if (IsPlaying())
+        Tell(listeners.OnBackButtonClicked, InstantiateStatisticsData());
+}
+
+bool EliminateManager::ShouldTutoral() const {
+    return tutoral && tutoral->ShouldTutotal();
+}
+
+void EliminateManager::ShowTutoral(bool shouldMoveNext, int frame) {
+    if (shouldMoveNext)
+        tutoral->NextTutoral();
+    if (tutoral->ShowTutoral(frame))
+        mover->ShowHint(tutoral->TutoralHintInfo(), TUTORAL_HINT_DELAY);
+}
+
+void EliminateManager::HideTutoral() {
+    if (ShouldTutoral())
+        tutoral->HideTutoral();
+}
+
+bool EliminateManager::IsShownByTutoral(GridPlace place) const {
+    return tutoral && tutoral->IsLitByAnyStep(place);
+}
+
+} // namespace EliminateModule
