@@ -44,7 +44,7 @@ void GameTest::Boot(const Prepare& prepare) {
     application.seed = seed;
     application.startTime = startTime;
     application.language = systemLanguage;
-    application.host = host;
+    application.host = otherHost ? otherHost : host;
     running.emplace(GameOptions{engine::test::BuildFolder(), saveFolder.Path(), settings, application});
     if (prepare) {
         PlayerPrefService prefs;

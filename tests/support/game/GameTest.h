@@ -30,6 +30,7 @@ protected:
 
     // Change these before a launch.
     std::shared_ptr<ScriptedHost> host = std::make_shared<ScriptedHost>();
+    std::shared_ptr<engine::Host> otherHost; // takes the scripted one's place
     std::vector<std::string> settings{"BundleMode=false"};
     engine::DateTime startTime{2026, 3, 2, 12}; // a Monday
     std::string systemLanguage = "en";
