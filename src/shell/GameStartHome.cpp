@@ -4,6 +4,7 @@
 #include "activities/rush/RushLevelService.h"
 #include "economy/progress/LevelEnterData.h"
 #include "economy/tracking/SDKServiceExtension.h"
+#include "engine/core/Log.h"
 #include "screens/home/MainMenuViewModel.h"
 #include "screens/home/MainMenuWindow.h"
 #include "screens/map/MapService.h"

@@ -11,6 +11,7 @@
 #include "economy/tracking/OrvelSatisticUtil.h"
 #include "economy/tracking/SDKServiceExtension.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "screens/loading/MainMenuToGameProcessor.h"
 #include "screens/loading/RetryGameProcessor.h"

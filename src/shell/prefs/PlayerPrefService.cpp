@@ -92,10 +92,7 @@ void PlayerPrefService::SetLevelWinTimes(int level) {
     const int wins = AddInt(GetWintimesParamString(level), 1);
     Sdk().TrackPlayerFinishLevelOnce(level);
     Sdk().TrackPlayerFinishLevelRepeat(level);
-    if (wins != 1)
-        return;
-    Sdk().ComputePlayerFinishLevelsByDay();
-    if (IsEarlyLevelOfFirstLogin(level))
+    if (wins == 1 && IsEarlyLevelOfFirstLogin(level))
         Sdk().TrackPlayerFinishLevelWhenFirstLogin(level);
 }
 
