@@ -8,8 +8,8 @@
 #include "board/rules/reactions/EliminateReact.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Time.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 
 namespace EliminateModule {
@@ -64,7 +64,7 @@ void EliminateGamingUI::ChangePropCount(PropType propType, int count) {
 
 UiPropButtonMover EliminateGamingUI::GetPropScreenPosition(PropType propType) const {
     const auto button = BoosterOf(propType).button;
-    return {propType, button, uiCamera->WorldToScreenPoint(button->Position())};
+    return {propType, button, Canvas::ScreenCenterOf(*button)};
 }
 
 void EliminateGamingUI::OnBoosterClicked(PropType propType) {

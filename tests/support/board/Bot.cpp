@@ -1,0 +1,112 @@
+#include "support/board/Bot.h"
+
+#include "board/model/cells/EliminateGrid.h"
+#include "board/play/Eliminate.h"
+#include "board/play/EliminateInteraction.h"
+#include "board/play/EliminateManager.h"
+#include "board/presentation/hud/EliminateGamingUI.h"
+#include "board/presentation/tutorial/EliminateTutoral.h"
+#include "engine/core/Time.h"
+#include "support/EngineTest.h"
+#include "support/board/BoardInput.h"
+
+#include <algorithm>
+
+namespace EliminateModule::test {
+
+using namespace engine;
+using namespace engine::test;
+
+namespace {
+
+constexpr float PATIENCE = 60;
+// Between the HUD and the board, where there is nothing to press.
+constexpr Vec2 EMPTY_SPOT{540, 1420};
+
+EliminateManager& Driver() {
+    return *Eliminate::instance().Manager();
+}
+
+} // namespace
+
+Outcome Bot::Play() {
+    movesUsed = -1;
+    std::optional<Outcome> outcome;
+    while (!outcome)
+        outcome = PlayOneMove();
+    return *outcome;
+}
+
+std::optional<Outcome> Bot::PlayOneMove() {
+    if (const auto outcome = WaitForTurn())
+        return outcome;
+    if (onTurn)
+        onTurn();
+    if (Driver().ShouldTutoral())
+        FollowTutoral();
+    else
+        MakeBestMove();
+    return std::nullopt;
+}
+
+std::optional<Outcome> Bot::WaitForTurn() {
+    EliminateManager& driver = Driver();
+    for (;;) {
+        StepFrames();
+        if (!driver.IsGameShowing())
+            return Outcome::Closed;
+        if (std::exchange(movesUsed, driver.GetInteractionUsedCount()) != driver.GetInteractionUsedCount()) {
+            lastProgressTime = Time::Now();
+            refused.clear();
+        }
+        if (Time::Now() - lastProgressTime > PATIENCE)
+            return Outcome::Stuck;
+        if (driver.IsWinBonusEnd())
+            return Outcome::Won;
+        if (driver.IsInWinState()) {
+            if (skipsBonus)
+                Tap(EMPTY_SPOT);
+        } else if (driver.IsAtRest()) {
+            if (driver.IsGameLose())
+                return Outcome::Lost;
+            if (driver.Interaction().IsOpen())
+                return std::nullopt;
+        }
+    }
+}
+
+void Bot::FollowTutoral() {
+    // A step takes a frame to appear.
+    StepFrames(2);
+    const PropType booster = Driver().Tutoral().CurrentWave()->uiProp;
+    const GridList cells = Driver().Tutoral().InteractGrids();
+    if (booster != PropType::None)
+        TapBooster(booster);
+    else if (cells.empty())
+        Tap(EMPTY_SPOT);
+    else if (Driver().GamingUI().IsFunctionButtonClicked())
+        TapCell(cells[0]->Place());
+    else if (cells.size() == 1)
+        DoubleTapCell(cells[0]->Place());
+    else
+        DragCell(cells[0]->Place(), cells[1]->Place());
+}
+
+void Bot::MakeBestMove() {
+    std::vector<Move> moves = FindMoves(Driver());
+    std::erase_if(moves, [&](const Move& move) { return std::ranges::count(refused, move) > 0; });
+    if (moves.empty()) {
+        // The wind may yet change things.
+        refused.clear();
+        return StepSeconds(1);
+    }
+    for (Move& move : moves)
+        move.worth *= 1 + random.Range(0.0f, carelessness);
+    const Move best = refused.emplace_back(std::ranges::max(moves, {}, &Move::worth));
+    if (best.from == best.to)
+        DoubleTapCell(best.from);
+    else
+        DragCell(best.from, best.to);
+}
+
+} // namespace EliminateModule::test
