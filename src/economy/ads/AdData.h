@@ -14,7 +14,7 @@ struct AdRow {
 
     void Describe(engine::Fields& fields);
 
-    std::string VideoID; // the page
+    std::string VideoID{}; // the page
     int LevelLimit = -1;
     int CdSeconds = 0;
     int LocalTimesPerEachDay = -1;
@@ -24,9 +24,9 @@ struct AdRow {
     int GiveImmediately = 0;
     int Enable = 1; // below 1 the page is always allowed
     // The counter event of a completed video; {0} is the page's count of the day.
-    std::string WatchVideoCompletedEventID;
-    std::string EventPage;
-    std::string GoToEventPage;
+    std::string WatchVideoCompletedEventID{};
+    std::string EventPage{};
+    std::string GoToEventPage{};
 };
 
 // The advertising pages, looked up by name.

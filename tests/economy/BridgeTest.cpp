@@ -1,0 +1,122 @@
+#include "economy/sdk/HostBridge.h"
+#include "economy/sdk/OrvelSDKService.h"
+#include "economy/sdk/SDKMessageHandle.h"
+#include "economy/sdk/SDKService.h"
+#include "economy/tracking/OrvelSatisticUtil.h"
+#include "support/game/GameTest.h"
+
+namespace Tessel::Framework::MatchGame::test {
+namespace {
+
+using namespace engine;
+using Texts = ScriptedHost::Texts;
+
+class BridgeTest : public GameTest, public Tracked {
+protected:
+    static SDKService& Sdk() { return Game().SDKService(); }
+    static void CallEverything() {
+        Sdk().StartLevel(7);
+        Sdk().SuccessLevel(7);
+        Sdk().FailLevel(7);
+        Sdk().BuyGood("product");
+        Sdk().GoToStore();
+        Sdk().ShowExit();
+        Sdk().ShowHomeInterstitial();
+        Sdk().OrvelShowVideo("page");
+        Sdk().OrvelSdkService().Sdk().ShowNative({{10.9f, 20.2f}, {311.6f, 70.7f}}, "page");
+        Sdk().TrackEvent("token", true);
+        Sdk().Track("key", "{}");
+    }
+};
+
+TEST_F(BridgeTest, TheStartAndEveryCallGoOverTheWireByName) {
+    LaunchAtLevel(6);
+    EXPECT_EQ(Texts(host->calls.begin(), host->calls.begin() + 3),
+              (Texts{"currentActivity.hideSplash()", "com.hostbridge.android.OVDataAgentInvoker.setLogSwitch(false)",
+                     "com.hostbridge.android.OVDataAgentInvoker.setCustomShopEventPages([onsale])"}));
+    EXPECT_EQ(host->CallsOf("SetLevel"), Texts{"SetLevel(6)"});
+
+    host->Forget();
+    CallEverything();
+    EXPECT_EQ(host->calls, (Texts{
+                               "currentActivity.AnalyticsLevelStart(7)",
+                               "currentActivity.AnalyticsLevelFinish(7)",
+                               "currentActivity.AnalyticsLevelFailed(7)",
+                               R"(currentActivity.Pay("product"))",
+                               "com.hostbridge.android.CallMethod.BridgeCall(37)",
+                               "orvelSDKInvoker.ShowExit()",
+                               R"(orvelSDKInvoker.ShowInterstitial("home"))",
+                               R"(orvelSDKInvoker.ShowVideo("page"))",
+                               R"(orvelSDKInvoker.ShowNative(300, 50, 10, 20, "page"))",
+                               R"(com.hostbridge.android.AdjustTapper.trackEvent("token"))",
+                               R"(com.hostbridge.android.OVDataAgentInvoker.trackEvents("key", "{}"))",
+                           }));
+    EXPECT_EQ(Prefs().GetInt("Level7_FailTimes"), 1);
+}
+
+TEST_F(BridgeTest, WithTheSdkOffTheHostHearsNothing) {
+    settings.push_back("UseSDK=false");
+    LaunchAtLevel(6);
+    CallEverything();
+    OrvelSatisticUtil::ReportLevelFail(3);
+    EXPECT_FALSE(Sdk().OrvelHasVideo("freeCoins"));
+    EXPECT_EQ(host->calls, Texts{});
+}
+
+TEST_F(BridgeTest, AHostWithoutTheOptionalClassesIsLogged) {
+    host->missingClasses = {std::string(SDK::HostBridge::AttributionClass),
+                            std::string(SDK::HostBridge::StatisticClass)};
+    ExpectError("AdjustTapper");
+    ExpectError("Can't find the java class OrvelStatistic");
+    LaunchAtLevel(6);
+    Sdk().TrackEvent("token", true);
+    OrvelSatisticUtil::ReportLevelFail(3);
+    EXPECT_TRUE(host->tokens.empty() && host->statistics.empty());
+}
+
+TEST_F(BridgeTest, MalformedAndUnexpectedMessagesAreLoggedAndChangeNothing) {
+    LaunchAtHome(6);
+    host->Forget();
+    ExpectError("json转换AdData失败，");
+    ExpectError("OnSDKMessage");
+    for (const char* text : {"{", "[]", "7", R"({"ID": "601", "eventType": "5"})",
+                             R"({"ID": 601, "stringValue": "{\"State\": ", "page": []})",
+                             R"({"ID": 1e40, "eventType": 1e40})", R"({"ID": 47, "eventType": 8})", "{}", " "}) {
+        host->Post("SDKMessageHandle", "OnSDKMessage", text);
+        host->Post("OrvelSDKListener", "onAdEvent", text);
+    }
+    StepFrames();
+    EXPECT_TRUE(Logged("Ignored the host's message 47"));
+    EXPECT_EQ(host->calls, Texts{});
+    EXPECT_EQ(Coins(), 900);
+    EXPECT_EQ(FrontWindow(), "MainMenuWindow");
+}
+
+TEST_F(BridgeTest, TheBackKeyTheProductNumberAndTheExitAnswerArrive) {
+    LaunchAtLevel(6);
+    int backs = 0;
+    Game().OnBackPressed().Subscribe(this, [&] { ++backs; });
+    std::vector<int> products;
+    Sdk().GetSDKMessageHandle().CoinBuyCallBack = [&](int number) { products.push_back(number); };
+
+    host->Post("SDKMessageHandle", "OnSDKMessage", R"({"ID":46})");
+    for (const char* sku : {"q2_tlen580217336.coins1000.99", "q2_tlen580217336.salespack_big.4999", "coins1000.99"})
+        host->PostPurchase(sku, "1", false);
+    for (const char* answer : {"false", "True", "", "true"})
+        host->Post("OrvelSDKListener", "OnExit", answer);
+    StepFrames();
+    EXPECT_EQ(backs, 1);
+    EXPECT_EQ(products, (std::vector{1, 9, 0}));
+    EXPECT_EQ(host->EventsOf("userexit"), Texts{R"({"event_page":"home"})"});
+}
+
+TEST_F(BridgeTest, ADayWithAStartCountsOnce) {
+    LaunchAtLevel(6);
+    Restart();
+    EXPECT_EQ(Prefs().GetInt("Player_AccumulatedLoginDays"), 1);
+    Restart(TimeSpan::FromDays(3));
+    EXPECT_EQ(Prefs().GetInt("Player_AccumulatedLoginDays"), 2);
+}
+
+} // namespace
+} // namespace Tessel::Framework::MatchGame::test

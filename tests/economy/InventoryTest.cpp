@@ -1,0 +1,93 @@
+#include "economy/inventory/ItemTypeData.h"
+#include "economy/inventory/KnapsackItemData.h"
+#include "economy/inventory/KnapsackItemMgr.h"
+#include "economy/inventory/KnapsackItemViewModel.h"
+#include "economy/inventory/RewardItemData.h"
+#include "economy/lives/PlayerLifeService.h"
+#include "engine/core/Format.h"
+#include "shell/prefs/CryptoPrefs.h"
+#include "shell/tools/EventCenterSimple.h"
+#include "support/game/GameTest.h"
+
+namespace Tessel::Framework::MatchGame::test {
+namespace {
+
+using namespace engine;
+using enum KnapItemType;
+
+class InventoryTest : public GameTest, public Tracked {
+protected:
+    InventoryTest() { LaunchAtLevel(6); }
+    static KnapsackItemMgr& Inventory() { return Game().KnapsackService(); }
+
+    void Listen() {
+        using namespace PublicTools_Kelvast;
+        EventCenterSimple::instance().AddListener(EventTypeDefine::BuyGold, this, &InventoryTest::OnGold);
+        EventCenterSimple::instance().AddListener(EventTypeDefine::BuyToolsInGame, this, &InventoryTest::OnTools);
+        Inventory().OnKnapItemChanged().Subscribe(
+            this, [this](KnapItemType kind, int change, const ResChangedData& why) {
+                heard.push_back(Format("{}:{} of {}", static_cast<int>(kind), change, why.ResCount));
+            });
+    }
+    void OnGold() { heard.push_back("gold"); }
+    void OnTools() { heard.push_back("tools"); }
+
+    std::vector<std::string> heard;
+};
+
+TEST_F(InventoryTest, ChangesAreAnnouncedByKindAndSurviveARestart) {
+    Listen();
+    Inventory().ChangeItemCount(Coin, -950, {});
+    Inventory().SetItemCount(PreBomb, 2);
+    Inventory().SetItemCount(InHammer, 3);
+    Inventory().ChangeItemCount(KnapItemType{8}, 1, {});
+    EXPECT_EQ(heard, (std::vector<std::string>{"gold", "1:-950 of 1", "tools", "8:1 of 1"}));
+
+    Restart();
+    EXPECT_EQ(Coins(), -50);
+    EXPECT_EQ(Inventory().GetItemCount(PreBomb), 2);
+    EXPECT_EQ(Inventory().GetItemCount(InHammer), 3);
+    EXPECT_EQ(Inventory().GetItemCount(KnapItemType{8}), 0);
+}
+
+TEST_F(InventoryTest, AGiftIsGrantedInOrderWithoutItsUnknownPacks) {
+    Listen();
+    Inventory().ReceiveRewardItem({.propIDs = {1000100, 42, 7000001}}, {}, 2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"gold", "1:200 of 2", "tools", "7:2 of 2"}));
+    EXPECT_EQ(Coins(), 1100);
+}
+
+TEST_F(InventoryTest, CountsStopAtTheEndOfTheirRange) {
+    constexpr int most = std::numeric_limits<int>::max();
+    Inventory().ReceiverKnapsackItem(KnapsackItemRow::Of(Coin, most), {}, 2);
+    EXPECT_EQ(Coins(), most);
+}
+
+TEST_F(InventoryTest, ADamagedCountReadsAsZeroAndDoesNotStopTheStart) {
+    const auto keyOf = [](KnapItemType kind) {
+        return CryptoPrefs::GetHash(Game().ItemTypeData().GetItem(kind)->TypeStr);
+    };
+    for (const std::string& damage : {std::string("not base64!"), std::string("AAAA"), CryptoPrefs::Encrypt("many")}) {
+        Prefs().UserPrefs().Set(keyOf(Coin), damage);
+        Prefs().UserPrefs().Set(keyOf(LifeNum), damage);
+        Restart();
+        EXPECT_EQ(Coins(), 0) << damage;
+        Inventory().ChangeItemCount(Coin, 5, {});
+        EXPECT_EQ(Coins(), 5);
+    }
+}
+
+TEST_F(InventoryTest, ACellWordsItsCountByKind) {
+    const std::tuple<KnapItemType, int, std::string> cases[] = {
+        {Coin, 120, "x120"}, {InfiniteLife, 90, "90 min"}, {InfiniteLife, 120, "2 h"}, {InfiniteLife, 0, "0 h"}};
+    for (const auto& [kind, count, text] : cases) {
+        KnapsackItemViewModel cell;
+        cell.Init(KnapsackItemRow::Of(kind, count), "x{0}");
+        EXPECT_EQ(FormatText(cell.CountFormat.Get(), cell.ItemCount.Get()), text);
+        EXPECT_EQ(cell.ShowItemCount, count > 0);
+        EXPECT_TRUE(cell.CurrentIcon.Get());
+    }
+}
+
+} // namespace
+} // namespace Tessel::Framework::MatchGame::test
