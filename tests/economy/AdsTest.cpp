@@ -11,7 +11,7 @@ namespace {
 using namespace engine;
 using Texts = ScriptedHost::Texts;
 
-// With the shipped rows: "freeCoins" allows 3 a day, 300 s apart, and shares 7 a day with "SettlementAD".
+// With the shipped rows: "freeCoins" allows 3 a day, 300 s apart, and shares 7 a day with "freeCoinsAfterCloseShop".
 class AdsTest : public GameTest {
 protected:
     AdsTest() { LaunchAtLevel(15); }
@@ -63,7 +63,9 @@ TEST_F(AdsTest, APageCoolsDownRunsOutAndIsBackTheNextDay) {
     }
     Ads().ShowVideo("freeCoins");
     EXPECT_TRUE(host->CallsOf("ShowVideo").empty());
+    host->video = ScriptedHost::Video::Skipped;
     Ads().ShowVideo("freeCoins", true);
+    StepFrames();
     EXPECT_EQ(host->CallsOf("ShowVideo"), Texts{R"(ShowVideo("freeCoins"))"});
 
     Restart(TimeSpan::FromHours(1));
@@ -75,9 +77,9 @@ TEST_F(AdsTest, APageCoolsDownRunsOutAndIsBackTheNextDay) {
 }
 
 TEST_F(AdsTest, AGroupSharesItsCount) {
-    Watch("SettlementAD", 6);
+    Watch("freeCoinsAfterCloseShop", 6);
     EXPECT_TRUE(Ads().HasVideo("freeCoins"));
-    Watch("SettlementAD");
+    Watch("freeCoinsAfterCloseShop");
     EXPECT_FALSE(Ads().HasVideo("freeCoins"));
     EXPECT_TRUE(Ads().HasVideo("lifeReward"));
 }

@@ -36,7 +36,8 @@ protected:
 
     static std::string TargetsOfLevel1() {
         Texts targets;
-        for (const auto& target : Game().GetEliminateLevelData(1)->targets)
+        const auto level = Game().GetEliminateLevelData(1);
+        for (const auto& target : level->targets)
             targets.push_back(Format("{}:{}", EnumName(target.targetType), target.Count));
         return Join(targets, ";");
     }

@@ -66,6 +66,7 @@ TEST_F(InLevelGiftTest, ALevelLeftInMidFlightLeavesNothingBehindAndALateRewardPl
     MakeSpecial(2);
     Game().BackToMainMenu();
     GoHome();
+    ExpectError("【incentivead】打点异常"); // the video's event has no level to describe
     host->PlayVideo("packageReward");
     StepSeconds(5);
     EXPECT_FALSE(Find("effect_energy_trail") || Find("GiftPack"));

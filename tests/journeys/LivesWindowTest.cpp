@@ -93,7 +93,8 @@ TEST_F(LivesWindowTest, InfiniteLivesAreBoughtForMoney) {
     Tap("Infinite/Button");
     EXPECT_EQ(CollectRewards(), Texts{"heart_infinite 2 h"});
     EXPECT_TRUE(Find("Endless"));
-    EXPECT_TRUE(TextOf("Time").starts_with("01:59:5"));
+    StepSeconds(1);
+    EXPECT_TRUE(TextOf("Timer/Time").starts_with("01:59:5")) << TextOf("Timer/Time");
     EXPECT_EQ(Offers(), "Infinite ");
     EXPECT_EQ(host->TimesCounted("2_InfiniteLife_iap_pay_99"), 1);
     EXPECT_EQ(host->EventsOf("shoppurchase").front(),

@@ -3,6 +3,7 @@
 #include "economy/leaderboard/OrvelSDKUtil.h"
 #include "economy/sdk/HostBridge.h"
 #include "economy/sdk/SDKService.h"
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Message.h"
@@ -11,6 +12,20 @@
 using namespace engine;
 
 namespace Tessel::Framework::MatchGame {
+
+namespace {
+
+template <class Record>
+Record Parse(std::string_view text) {
+    try {
+        return Record::FromJson(text);
+    } catch (const std::exception&) {
+        // The parser's own words may quote the text, and with it a purchase token.
+        throw Error("OnSDKMessage was sent a malformed record");
+    }
+}
+
+} // namespace
 
 void SDKMessageHandle::Init() {
     if (!GameStart::Instance().UseSDK())
@@ -50,7 +65,7 @@ void SDKMessageHandle::Answer(Message& message) {
 }
 
 void SDKMessageHandle::OnSDKMessage(const std::string& jsonString) {
-    const SDKData data = SDKData::FromJson(jsonString);
+    const SDKData data = Parse<SDKData>(jsonString);
     switch (data.ID) {
     case SDKID::backBtnPressed: return GameStart::Instance().OnBackPressedHandle();
     case SDKID::loadGoogleleaderboard:
@@ -63,7 +78,7 @@ void SDKMessageHandle::OnSDKMessage(const std::string& jsonString) {
 void SDKMessageHandle::OnPurchaseResult(std::string_view record) {
     std::optional<PurchaseDetails> details;
     if (!Trim(record).empty() && Trim(record) != "null")
-        details = PurchaseDetails::FromJson(record);
+        details = Parse<PurchaseDetails>(record);
     if (CoinBuyCallBack)
         CoinBuyCallBack(details ? SDKService::GetBuyGoodID(details->SkuId) : 0);
     if (ItemBuyCallBack)
