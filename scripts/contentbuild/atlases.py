@@ -9,6 +9,7 @@ from .sprites import SpriteLibrary
 PAGE_SIDE = 2048
 # Each sprite's edge is repeated this far, so that neither filtering nor two mipmap levels reach its neighbour.
 PADDING = 4
+DESKTOP_ICON = "app/icon"
 
 Placed = namedtuple("Placed", "sprite picture x y")
 
@@ -91,4 +92,6 @@ def build_atlases(build):
     atlases = {}
     for sprite, picture in filter(None, build.map(picture_of, library.names())):
         atlases.setdefault(sprite.name.partition("/")[0], []).append((sprite, picture))
+        if sprite.name == DESKTOP_ICON:
+            build.emit("icon.png", picture)
     build.map(lambda atlas: build_atlas(build, atlas, atlases[atlas]), atlases)

@@ -1,17 +1,13 @@
 // A window's template and its save keys are named after its class.
 #pragma once
 
-#include <string>
-#include <typeinfo>
+#include "engine/core/TypeName.h"
 
 namespace Tessel::Framework::MatchGame {
 
-// The name of a class without its namespaces.
-std::string SimpleName(const std::type_info& type);
-
 template <class TWindow>
 std::string WindowName() {
-    return SimpleName(typeid(TWindow));
+    return engine::TypeName(typeid(TWindow));
 }
 
 } // namespace Tessel::Framework::MatchGame

@@ -186,7 +186,7 @@ std::string GameTest::TextOf(std::string_view name) {
 
 std::string GameTest::FrontWindow() {
     const Window* window = Front().Get();
-    return window ? SimpleName(typeid(*window)) : std::string();
+    return window ? TypeName(typeid(*window)) : std::string();
 }
 
 void GameTest::ExpectTextsFit() {
