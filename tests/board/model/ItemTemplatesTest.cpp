@@ -1,0 +1,85 @@
+#include "board/model/items/EliminateItem.h"
+#include "board/model/level/EliminateItemData.h"
+#include "engine/scene/Template.h"
+#include "support/EngineTest.h"
+
+namespace EliminateModule {
+namespace {
+
+using namespace engine;
+using Kind = EliminateItemType;
+
+class ItemTemplatesTest : public test::EngineTest {
+protected:
+    // The kinds that stand in a cell as an item of their own.
+    static std::vector<Kind> ItemKinds() {
+        using enum EliminateItemType;
+        std::vector kinds{Shooter, Scallop,      DevilAngel, Train,  TrainTail, TrainTarget,
+                          Linker,  LinkListener, Collector,  DyeBag, DyeOnlyBag};
+        for (Kind kind = Match1; kind <= FruitBowlListener; kind = kind + 1)
+            if (!EliminateItemData::GetItemAssetBasePath(kind).empty() && kind != ClapBoard && kind != Line)
+                kinds.push_back(kind);
+        return kinds;
+    }
+
+    static EliminateItemTraits TraitsOf(Kind kind) {
+        return Template::Load(EliminateItemData::GetItemAssetPath(kind)).Instantiate()->Get<EliminateItem>()->Traits();
+    }
+};
+
+TEST_F(ItemTemplatesTest, EveryKindHasATemplateOfItsOwnKind) {
+    ASSERT_EQ(ItemKinds().size(), 177u + 11u);
+    for (const Kind kind : ItemKinds())
+        EXPECT_EQ(TraitsOf(kind).itemType, kind) << EnumName(kind);
+}
+
+TEST_F(ItemTemplatesTest, WhateverCountsHasAnIconAndWhateverFliesAPicture) {
+    for (const Kind kind : ItemKinds()) {
+        SCOPED_TRACE(EnumName(kind));
+        const auto traits = TraitsOf(kind);
+        for (const auto& [target, flies] :
+             {std::pair{traits.targetType[0], traits.enableTargetFly[0]}, {traits.destroyTargetType, true}}) {
+            if (target == Kind::None)
+                continue;
+            const auto icon = Template::Load(EliminateItemData::TargetPath(target)).Instantiate();
+            EXPECT_TRUE(icon->Find("show") && icon->Find("heart"));
+            if (flies) {
+                EXPECT_TRUE(Template::Load(EliminateItemData::GetFlyItemName(target)).Instantiate()->Find("show"));
+            }
+        }
+        if (!traits.oneType && traits.totalLifeCount > 1) {
+            EXPECT_EQ(traits.targetType[1], Kind::None) << "an earlier life would count as well";
+        }
+    }
+}
+
+TEST_F(ItemTemplatesTest, EveryBreakEffectExists) {
+    for (const Kind kind : ItemKinds()) {
+        SCOPED_TRACE(EnumName(kind));
+        const auto item = Template::Load(EliminateItemData::GetItemAssetPath(kind)).Instantiate()->Get<EliminateItem>();
+        item->InitialItem(nullptr);
+        for (int life = 0; life < item->TotalLifeCount(); ++life)
+            if (const auto effect = item->GetCrushEffectName(life); !effect.empty()) {
+                EXPECT_TRUE(Template::Load(effect).Instantiate());
+            }
+    }
+}
+
+TEST_F(ItemTemplatesTest, ANewbornItemIsReleasedByItsAnimation) {
+    for (const bool isPropBorn : {false, true}) {
+        std::vector<ItemHandle> items;
+        for (const Kind kind : ItemKinds()) {
+            items.push_back(
+                Template::Load(EliminateItemData::GetItemAssetPath(kind)).Instantiate()->Get<EliminateItem>());
+            items.back()->InitialItem(nullptr);
+            items.back()->Born(isPropBorn);
+        }
+        EXPECT_FALSE(items.back()->CanInterrupt() && items.front()->CanInterrupt());
+        test::StepSeconds(0.5f);
+        for (const auto& item : items)
+            EXPECT_TRUE(item->CanInterrupt() && item->CanFall()) << EnumName(item->GetItemType());
+    }
+}
+
+} // namespace
+} // namespace EliminateModule
