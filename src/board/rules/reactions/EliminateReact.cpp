@@ -48,10 +48,15 @@ ObjectHandle EliminateReact::ShowBaseParticle(std::string_view path, Vec2 positi
     return effect;
 }
 
-void EliminateReact::ShowEffectOf(Kind kind, Vec2 position, float distance, float oppositeDistance) {
+ObjectHandle EliminateReact::ShowEffectOf(Kind kind, Vec2 position, float distance, float oppositeDistance) {
     // The effect that is listed for a vertical line without a colour lies flat.
     const Kind shown = kind == Kind::Vertical ? Kind::Vertical1 : kind;
-    ShowBaseParticle(EliminateItemData::GetParticleName(shown), position, nullptr, distance, oppositeDistance);
+    const ObjectHandle effect =
+        ShowBaseParticle(EliminateItemData::GetParticleName(shown), position, nullptr, distance, oppositeDistance);
+    // Its last use may have been a wide blast.
+    if (effect)
+        effect->SetLocalScale(1);
+    return effect;
 }
 
 void EliminateReact::DelayDoSomething(Callback action, float delay) {

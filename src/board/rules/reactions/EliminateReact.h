@@ -114,7 +114,7 @@ private:
     EliminateReactInfo ReactionAlone(ItemHandle item) const;
     ItemHandle NewItem(Kind kind);
     ObjectHandle PlaceEffect(std::string_view path, engine::Vec2 position);
-    void ShowEffectOf(Kind kind, engine::Vec2 position, float distance = -1, float oppositeDistance = -1);
+    ObjectHandle ShowEffectOf(Kind kind, engine::Vec2 position, float distance = -1, float oppositeDistance = -1);
     std::function<void(bool)> WhileFlying(Callback onArrival);
     static Callback AfterAll(std::size_t count, Callback onComplete);
     static float StaggerDelay(float stagger);

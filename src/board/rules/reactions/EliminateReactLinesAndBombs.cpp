@@ -96,7 +96,10 @@ void EliminateReact::BigDoubleBombReaction(const EliminateReactInfo& react) {
 
 void EliminateReact::ExplodeBomb(ItemHandle bomb, EliminateReactType range) {
     Explode(bomb->GetContainGrid(), range);
-    ShowEffectOf(bomb->Traits().itemType, bomb->Position());
+    const ObjectHandle effect = ShowEffectOf(bomb->Traits().itemType, bomb->Position());
+    // The effect is drawn for three cells by three.
+    if (effect && (range == EliminateReactType::bigDoubleBomb || range == EliminateReactType::bomb5x5))
+        effect->SetLocalScale(5.f / 3);
 }
 
 void EliminateReact::Explode(GridHandle centre, EliminateReactType range) {
