@@ -1,6 +1,7 @@
 #include "screens/pause/PauseViewModel.h"
 
 #include "board/play/Eliminate.h"
+#include "economy/lives/PlayerLifeService.h"
 #include "economy/sdk/SDKService.h"
 #include "economy/tracking/OrvelSatisticUtil.h"
 #include "economy/tracking/SDKServiceExtension.h"
@@ -23,7 +24,9 @@ void PauseViewModel::Init() {
     RetryText = GetLocalText(RetryLabel);
     ContinueText = GetLocalText(ContinueLabel);
     TargetText = GetLocalText(Goal);
-    if (GameStart& game = GameStart::Instance(); !game.IsVip())
+    GameStart& game = GameStart::Instance();
+    RetryCostsLife = !game.PlayerLifeService().Inifite();
+    if (!game.IsVip())
         game.SDKService().ShowInterstitial("backToMap");
 }
 

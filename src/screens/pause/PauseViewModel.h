@@ -20,6 +20,7 @@ public:
     EliminateModule::EliminateStatisticsData StatisticsData;
 
     engine::Property<std::string> TipText, RetryText, ContinueText, TargetText;
+    engine::Property<bool> RetryCostsLife;
     engine::Command CloseCommand{this, &PauseViewModel::Continue};
     engine::Command ContinueCommand{this, &PauseViewModel::Continue};
     engine::Command RetryCommand{this, &PauseViewModel::Retry};

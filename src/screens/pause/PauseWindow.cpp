@@ -17,6 +17,7 @@ void PauseWindow::Describe(Fields& fields) {
     fields.Required("targetText", targetText);
     fields.Required("closeBtn", closeBtn);
     fields.Required("retryBtn", retryBtn);
+    fields.Required("retryCost", retryCost);
     fields.Required("continueBtn", continueBtn);
     fields.Required("RushFailureTipsGo", RushFailureTipsGo);
     fields.Required("rushFailureTips", rushFailureTips);
@@ -33,6 +34,7 @@ void PauseWindow::OnBind() {
     retryBtn->Owner().Find("Text")->Get<Text>()->SetText(model.RetryText);
     continueBtn->Owner().Find("Text")->Get<Text>()->SetText(model.ContinueText);
     BindText(targetText, model.TargetText);
+    BindActive(retryCost, model.RetryCostsLife);
     BindActive(RushFailureTipsGo, model.RushTipsEnable);
     Bind(closeBtn, model.CloseCommand);
     Bind(retryBtn, model.RetryCommand);

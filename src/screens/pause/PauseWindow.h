@@ -18,7 +18,7 @@ private:
 
     engine::Handle<engine::Text> tipText, targetText;
     engine::Handle<engine::Button> closeBtn, retryBtn, continueBtn;
-    engine::Handle<engine::Object> RushFailureTipsGo;
+    engine::Handle<engine::Object> retryCost, RushFailureTipsGo;
     engine::Handle<RushFailureTips> rushFailureTips;
     engine::Handle<engine::Object> targetCollectDisplayRoot;
 };
