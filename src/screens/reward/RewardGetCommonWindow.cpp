@@ -32,6 +32,9 @@ void RewardGetCommonWindow::OnBind() {
 
 void RewardGetCommonWindow::OnShow() {
     Model<RewardGetCommonViewModel>().Reset();
+    // One or two rewards would look lost at the size at which seven fit.
+    const std::size_t count = knapsackItemViews.size();
+    KnapItemContainer_1->SetLocalScale(count == 1 ? 1.7f : count == 2 ? 1.4f : 1.0f);
     appearance.Stop();
     appearance = StartRoutine(Appear());
 }
