@@ -1,0 +1,111 @@
+#include "engine/core/Random.h"
+#include "engine/core/Strings.h"
+#include "support/board/StagedBoardTest.h"
+
+#include <cstdlib>
+
+namespace EliminateModule::test {
+namespace {
+
+using enum EliminateItemType;
+
+// Boards that no author would make, thick with every kind of item, on which chains of reactions run into each other.
+class RoughPlayTest : public StagedBoardTest {
+protected:
+    template <class T> T AnyOf(std::initializer_list<T> choices) {
+        return choices.begin()[random.Range(0, static_cast<int>(choices.size()))];
+    }
+    bool OneIn(int chances) { return random.Range(0, chances) == 0; }
+    Kind AnySpecial() { return OneIn(6) ? Exchange : Missle1 + random.Range(0, Bomb6 - Missle1 + 1); }
+
+    void Clutter(EliminateLevelData& level, EliminateGridData& cell) {
+        auto& items = cell.items;
+        if (OneIn(6))
+            items[0].itemType = AnySpecial();
+        else if (OneIn(6))
+            items[0].itemType = AnyOf({ObstacleTwo, MoveStone2, MoveStaticStone1, HardStone1, ObstacleOne3, Obstacle2One,
+                                       RandomEgg2, MatchStep1_5, CountdownBomb4_30, FireFly, Generator3, Shooter, Scallop,
+                                       DoughNut, DyeBag, VirusSpawner});
+        else if (OneIn(8))
+            items.push_back({.itemType = AnyOf({Locker, CoverIce2, CoverIce1, Oil1, Virus, DevilAngel})});
+        if (OneIn(5))
+            items.push_back({.itemType = AnyOf({Grass, UnderIce, UnderVirus})});
+        if (OneIn(25))
+            AddWall(level, cell.Place(), AnyOf({Side::Left, Side::Down}));
+        if (OneIn(60))
+            cell.varyType = Match6;
+    }
+
+    EliminateLevelData RoughLevel() {
+        auto level = DrawLevel(RandomBoard(), {.moves = 99, .targets = {{Match1, 9999}, {DoughNut, 999}, {FireFly, 999}}});
+        auto& page = level.pages[0];
+        for (auto& cell : page.grids) {
+            Clutter(level, cell);
+            if (cell.hIndex == 0)
+                *cell.exits[Index(Side::Down)] = {Side::Down, {DoughNut}};
+        }
+        level.generateDatas = {{RandomEgg2, {Bomb2, MoveStone1}, {1, 1}, {Random}, 2, {Missle3, Locker1}, {1, 1}},
+                               {.destroyType = Generator3, .mustTypes = {Horizon1, Match6}}};
+        level.magicChargeData = {100, {Exchange}, 50};
+        if (OneIn(2))
+            page.roads = {{{2, 2, 2, 2}, {1, 2, 3, 4}}};
+        if (OneIn(2)) {
+            const std::vector<GridPlace> parts{{5, 6}, {5, 7}, {4, 6}, {4, 7}};
+            for (const auto place : parts)
+                CellData(level, place).items.clear();
+            AddController(level, BigCake, BigCakeListener1, parts);
+        }
+        return level;
+    }
+
+    // Two special pieces if any lie side by side, else a booster or the hint.
+    bool MakeMove() {
+        for (const auto& grid : Driver().GetCurrentGrids()) {
+            const auto other = grid->GetNeiberByDirection(Side::Right);
+            const auto isSpecial = [](GridHandle cell) {
+                return cell && cell->CanSwitch() && EliminateRule::IsPropType(KindAt(cell->Place()));
+            };
+            if (isSpecial(grid) && isSpecial(other) && !grid->ExistClapBoard(Side::Right)) {
+                DragCell(grid->Place(), other->Place());
+                return true;
+            }
+        }
+        if (OneIn(4)) {
+            const auto booster = AnyOf({PropType::Hammer, PropType::Cross});
+            const GridPlace place{random.Range(0, 9), random.Range(0, 9)};
+            if (Driver().TryHammerButtonDestroy(Cell(place))) {
+                Facade().ChangePropCount(booster, 1);
+                UseBooster(booster, place);
+                return true;
+            }
+        }
+        const auto hint = Rules().FindMostHint();
+        if (hint && hint->isMatch)
+            DragCell(hint->switchFromGrid->Place(), hint->switchToGrid->Place());
+        else if (hint)
+            DoubleTapCell(hint->switchFromGrid->Place());
+        return hint.has_value();
+    }
+
+    engine::RandomStream random;
+};
+
+TEST_F(RoughPlayTest, EveryChainRunsOutAndLeavesNothingLockedOrLost) {
+    // More boards, from another seed: TESSEL_ROUGH_BOARDS=500 TESSEL_ROUGH_SEED=1000
+    const auto setting = [](const char* name, int usual) { return std::getenv(name) ? std::atoi(std::getenv(name)) : usual; };
+    const int firstSeed = setting("TESSEL_ROUGH_SEED", 1);
+    for (int seed = firstSeed; seed < firstSeed + setting("TESSEL_ROUGH_BOARDS", 3); ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        random = engine::RandomStream(seed);
+        engine::Random::Seed(seed);
+        Start(RoughLevel());
+        for (int move = 0; move < 6 && !Driver().IsGameLose() && MakeMove(); ++move)
+            Settle();
+        // Until the slowest effect has faded, and whatever the end of the turn set off has settled.
+        EXPECT_TRUE(StepUntil([] { return Driver().IsAtRest() && Leftovers().empty(); }, 20)) << Leftovers();
+        EXPECT_EQ(FindFaultsOfBoard(), "") << engine::Join(Picture(), "\n");
+    }
+}
+
+} // namespace
+} // namespace EliminateModule::test
