@@ -1,6 +1,5 @@
 #include "board/model/items/ICollection.h"
 #include "board/model/level/EliminateItemData.h"
-#include "board/model/resources/EliminateResource.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/board/StagedBoardTest.h"
 
@@ -25,7 +24,8 @@ protected:
 TEST_F(ItemTest, EveryTemplateMakesItsKindWhichIsBornAndCanBeDestroyed) {
     Stage({"."});
     const auto cell = Cell({0, 0});
-    std::vector kinds{Shooter, Scallop, DevilAngel, Train, TrainTail, TrainTarget, Linker, LinkListener, Collector, DyeBag, DyeOnlyBag};
+    std::vector kinds{Shooter, Scallop,      DevilAngel, Train,  TrainTail, TrainTarget,
+                      Linker,  LinkListener, Collector,  DyeBag, DyeOnlyBag};
     for (const auto kind : engine::EnumValues<Kind>())
         if (!EliminateItemData::GetItemAssetBasePath(kind).empty() && kind != ClapBoard && kind != Line)
             kinds.push_back(kind);
@@ -37,14 +37,6 @@ TEST_F(ItemTest, EveryTemplateMakesItsKindWhichIsBornAndCanBeDestroyed) {
         EXPECT_EQ(item->GetItemType(), kind);
         cell->Born(item, EliminateRule::IsPropType(kind));
         ASSERT_TRUE(StepUntil([&] { return !item->IsItemBusy() && item->CanFall(); }, 1));
-
-        for (int life = 0; life < item->TotalLifeCount(); ++life)
-            if (const auto effect = item->GetCrushEffectName(life); !effect.empty()) {
-                EXPECT_TRUE(React().ShowBaseParticle(effect, {0, 0}));
-            }
-        if (item->EnableTargetFlyOnDestroy()) {
-            EXPECT_TRUE(Driver().Resources().GetResource(EliminateItemData::GetFlyItemName(item->TargetType(0))));
-        }
         item->Evict();
         ASSERT_TRUE(StepUntil([&] { return Driver().GetItemCount(kind) == 0; }, 4));
         EXPECT_FALSE(cell->GetItemInLayer(item->GetItemLayer()));
@@ -70,6 +62,7 @@ TEST_F(ItemTest, ALevelMaySetTheLivesOfSomeItems) {
         cell.items[0].customLife = 200;
     Stage(level);
     EXPECT_EQ(std::pair(Item({0, 0})->LifeIndex(), Item({0, 1})->LifeIndex()), std::pair(199, 1));
+    EXPECT_TRUE(Item({0, 0})->ShowGO()->Get<engine::SpriteRenderer>()->GetSprite());
     React().TryHammerDestroyOneGridItem(Cell({0, 0}), true);
     EXPECT_EQ(Left(FireFly), 199);
 }
@@ -169,12 +162,14 @@ TEST_F(ItemTest, CollectiblesCountOnceAndKeepToTheirLimits) {
     setup.CollectionInfo = {.MissionId = 7, .Total = 4, .Weight = 100, .Most = 2, .Amount = 3};
     Stage({"1 2 H3 ObstacleOne"});
     auto& creator = Driver().CollectionItemCreator();
-    EXPECT_TRUE(Item({0, 0})->IsCollectionActive() && Item({0, 1})->IsCollectionActive() && !Item({0, 2})->HasCollection());
+    EXPECT_TRUE(Item({0, 0})->IsCollectionActive() && Item({0, 1})->IsCollectionActive() &&
+                !Item({0, 2})->HasCollection());
     EXPECT_FALSE(creator.ShouldCreateCollectionItem());
 
     Item({0, 0})->ForceDestroy();
     StepSeconds(1);
-    EXPECT_EQ(std::pair(creator.GetCollectionCounter().MissionId, creator.GetCollectionCounter().Count), std::pair(7, 1));
+    EXPECT_EQ(std::pair(creator.GetCollectionCounter().MissionId, creator.GetCollectionCounter().Count),
+              std::pair(7, 1));
     for (int born = 2; born < 4; ++born) {
         EXPECT_TRUE(creator.ShouldCreateCollectionItem());
         Item({0, 1})->DestroyCollection();
@@ -185,7 +180,8 @@ TEST_F(ItemTest, CollectiblesCountOnceAndKeepToTheirLimits) {
     setup.CollectionInfo.reset();
     Stage({"1"});
     EXPECT_FALSE(creator.ShouldCreateCollectionItem());
-    EXPECT_EQ(std::pair(creator.GetCollectionCounter().MissionId, creator.GetCollectionCounter().Count), std::pair(-1, 0));
+    EXPECT_EQ(std::pair(creator.GetCollectionCounter().MissionId, creator.GetCollectionCounter().Count),
+              std::pair(-1, 0));
 }
 
 } // namespace

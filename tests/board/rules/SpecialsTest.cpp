@@ -16,12 +16,18 @@ protected:
         Start(Still(Rocks(pieces), std::move(targets)));
     }
 
+    // Drawing is slow, so the pictures are only taken for someone who sets TESSEL_PICTURES to look at them.
+    static void Photograph(const std::string& name) {
+        if (std::getenv("TESSEL_PICTURES"))
+            Screenshot("special_" + name);
+    }
+
     // Plays the move out, with pictures of it under way at the given times.
     void Watch(const std::string& name, std::initializer_list<float> times) {
         float now = 0;
         for (int frame = 0; const float time : times) {
             StepSeconds(time - std::exchange(now, time));
-            Screenshot(engine::Format("special_{}_{}", name, frame++));
+            Photograph(engine::Format("{}_{}", name, frame++));
         }
         Settle();
         StepSeconds(2.5f);
@@ -49,7 +55,8 @@ TEST_F(SpecialsTest, ASwapMakesItsSpecialPieceInTheSwappedCell) {
     };
     for (const auto& [drawing, expected] : cases) {
         Stage(drawing);
-        Driver().TrySwitch(Cell(expected == Vertical2 || expected == Exchange ? GridPlace{1, 2} : GridPlace{0, 3}), Cell({0, 2}), false);
+        Driver().TrySwitch(Cell(expected == Vertical2 || expected == Exchange ? GridPlace{1, 2} : GridPlace{0, 3}),
+                           Cell({0, 2}), false);
         StepSeconds(1);
         EXPECT_EQ(KindAt({0, 2}), expected);
         EXPECT_FALSE(Item({0, 2})->IsItemBusy());
@@ -139,7 +146,8 @@ TEST_F(SpecialsTest, TwoBombsGiveFourBigBlasts) {
 }
 
 TEST_F(SpecialsTest, TwoMissilesLaunchThreeAtDifferentCells) {
-    StartAmongRocks({{LEFT, "M1"}, {CENTRE, "M5"}, {{0, 0}, "ObstacleTwo"}, {{0, 8}, "ObstacleTwo"}, {{8, 8}, "ObstacleTwo"}});
+    StartAmongRocks(
+        {{LEFT, "M1"}, {CENTRE, "M5"}, {{0, 0}, "ObstacleTwo"}, {{0, 8}, "ObstacleTwo"}, {{8, 8}, "ObstacleTwo"}});
     Combined("two_missiles", {0.9f});
     EXPECT_EQ(Destroyed(HardStone1), 7);
     for (const GridPlace crate : {GridPlace{0, 0}, {0, 8}, {8, 8}})
@@ -159,8 +167,14 @@ TEST_F(SpecialsTest, AMissileCarriesALineOrABombToItsTarget) {
 }
 
 TEST_F(SpecialsTest, AColourBallClearsItsColourButACoverTakesTheHit) {
-    StartAmongRocks({{LEFT, "X"}, {CENTRE, "2"}, {{8, 0}, "2"}, {{0, 8}, "2+UnderIce1"}, {{7, 6}, "2+Locker1"}, {{1, 1}, "3"},
-                     {{0, 4}, "H2"}, {{8, 1}, "ObstacleOne"}},
+    StartAmongRocks({{LEFT, "X"},
+                     {CENTRE, "2"},
+                     {{8, 0}, "2"},
+                     {{0, 8}, "2+UnderIce1"},
+                     {{7, 6}, "2+Locker1"},
+                     {{1, 1}, "3"},
+                     {{0, 4}, "H2"},
+                     {{8, 1}, "ObstacleOne"}},
                     {{Match2, 20}});
     Combined("ball", {0.55f, 1.0f});
     EXPECT_EQ(Left(Match2), 16);
@@ -228,7 +242,7 @@ TEST_F(SpecialsTest, SlowBlastsStillWinOnTheLastMove) {
     Resume();
     DragCell(LEFT, CENTRE);
     StepSeconds(2.7f);
-    Screenshot("special_cake_0");
+    Photograph("cake");
     EXPECT_TRUE(StepUntil([] { return Driver().IsInWinState() || Driver().IsGameLose(); }));
     EXPECT_TRUE(Driver().IsInWinState());
     StepSeconds(2);

@@ -467,7 +467,7 @@ void EliminateItem::SetCrushingCount(int count) {
 void EliminateItem::ChangeRigAnimator(int life, bool shouldActive) {
     if (!crushEffect)
         return;
-    crushEffect->LifeChanged(life);
+    crushEffect->LifeChanged(traits.oneType ? 0 : life);
     crushEffect->ActiveAnimator(shouldActive || traits.isRigShow);
 }
 

@@ -15,6 +15,7 @@ void EliminateAnimatorSkin::Describe(Fields& f) {
 }
 
 void EliminateAnimatorSkin::OnEnable() {
+    animator->SetInteger("skinID", skinID);
     animator->SetTrigger("reset");
 }
 

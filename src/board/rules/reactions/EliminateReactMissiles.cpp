@@ -57,8 +57,11 @@ void EliminateReact::OneMissleFlyReaction(GridHandle start, int skin, std::funct
     const GridHandle target = manager->Rules().FindMostDestroyGrid();
     if (!target)
         return;
-    const ObjectHandle missile = PlaceEffect(EliminateConst::NORMAL_FLY_MISSLE, start->Position());
+    const ObjectHandle missile = manager->GetEffect(EliminateConst::NORMAL_FLY_MISSLE, false);
+    // Dressed first, so that it does not show in its last skin for a frame.
     missile->Get<EliminateAnimatorSkin>()->SetSkinID(skin);
+    missile->SetPosition(start->Position());
+    missile->SetActive(true);
     target->MissleLock(true);
 
     const Vec2 cornerCells(-Tuning().missleCornerWidthScale, Tuning().missleCornerHeightScale);
