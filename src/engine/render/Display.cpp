@@ -9,9 +9,14 @@
 namespace engine {
 namespace {
 
+constexpr const char* NoDisplay = "there is no display to open a window on";
+
 class Video {
 public:
     explicit Video(bool hidden) {
+        // Probing for a desktop that cannot be there would only make the Wayland library complain on the terminal.
+        if (!hidden && !SDL_getenv("DISPLAY") && !SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("SDL_VIDEODRIVER"))
+            throw Error(NoDisplay);
         // A hidden display leaves the desktop alone, unless the environment names a driver.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, hidden ? "offscreen" : nullptr);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
@@ -40,9 +45,10 @@ SDL_Rect StartingSize(bool hidden) {
 SdlPointer<SDL_Window> OpenWindow(const std::string& title, bool hidden) {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if (!hidden && (driver == "offscreen" || driver == "dummy"))
-        throw Error("there is no display to open a window on");
+        throw Error(NoDisplay);
     const SDL_Rect size = StartingSize(hidden);
-    const Uint32 flags = SDL_WINDOW_OPENGL | (hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const Uint32 flags =
+        SDL_WINDOW_OPENGL | (hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SdlPointer<SDL_Window> window(
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h, flags));
     if (!window)
