@@ -120,6 +120,7 @@ enum class KnapItemType;
 struct ActivityTrackInfo;
 struct GameSettings;
 struct LevelEnterData;
+struct LifeStateChangedMessage;
 struct ResChangedData;
 template <class T>
 class PresistentObject;
@@ -315,7 +316,8 @@ public:
     bool IsBankViewActivated() const;
     void TrackShopEnter(const std::string& eventPage, const std::string& goToPage);
     void TrackShopExit(const std::string& eventPage, const std::string& goToPage);
-    void OpenLifeWindow(LifeWindowOpenChannel channel);
+    void OpenLifeWindow(LifeWindowOpenChannel channel,
+                        std::function<void(const LifeStateChangedMessage&)> onStateChanged = {});
     void OpenToolBuyWindow(EliminateModule::PropType propType, const std::string& enterPoint);
     void OpenToolBuyWindow(EliminateModule::PrePropType prePropType, const std::string& enterPoint);
     void OpenRewardGetCommonWindow(const std::vector<const KnapsackItemRow*>& items, bool openLevelWindow,

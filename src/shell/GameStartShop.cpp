@@ -77,8 +77,10 @@ void GameStart::TrackShopExit(const std::string& eventPage, const std::string& g
         SDKServiceExtension::TrackShopExit(SDKService(), eventPage, goToPage);
 }
 
-void GameStart::OpenLifeWindow(LifeWindowOpenChannel channel) {
+void GameStart::OpenLifeWindow(LifeWindowOpenChannel channel,
+                               std::function<void(const LifeStateChangedMessage&)> onStateChanged) {
     const auto viewModel = std::make_shared<LifeViewModel>(channel);
+    viewModel->Messager.Subscribe(viewModel.get(), std::move(onStateChanged));
     WindowService().OpenWindow<LifeWindow>(viewModel);
     TrackShopEnter(viewModel->EnterPage(), "propshop");
 }

@@ -34,18 +34,18 @@ TEST_F(ProgressTest, AScoreRatesByTheSecondAndThirdThreshold) {
 }
 
 TEST_F(ProgressTest, TheBestResultIsKeptAndOnlyNewStarsReachTheStarBox) {
-    LaunchAtLevel(30);
-    const LevelRow& row = *Levels().GetLevelDataItem(30);
-    Levels().OnGameWinned(30, row.TwoStars - 1);
-    EXPECT_EQ(Best(30), std::pair(1, row.TwoStars - 1));
-    Levels().OnGameWinned(30, row.ThreeStars);
-    Levels().OnGameWinned(30, row.TwoStars);
+    LaunchAtLevel(8);
+    const LevelRow& row = *Levels().GetLevelDataItem(8);
+    Levels().OnGameWinned(8, row.TwoStars - 1);
+    EXPECT_EQ(Best(8), std::pair(1, row.TwoStars - 1));
+    Levels().OnGameWinned(8, row.ThreeStars);
+    Levels().OnGameWinned(8, row.TwoStars);
     EXPECT_EQ(Game().StarBoxService().StarNum(), 3);
 
     Restart();
-    EXPECT_EQ(Best(30), std::pair(3, row.ThreeStars));
+    EXPECT_EQ(Best(8), std::pair(3, row.ThreeStars));
     EXPECT_EQ(Best(5), std::pair(3, 0)) << "passed without a record";
-    EXPECT_EQ(Best(31), std::pair(0, 0));
+    EXPECT_EQ(Best(9), std::pair(0, 0));
 }
 
 TEST_F(ProgressTest, RetriesCountForThePlayerLevelUntilItRises) {

@@ -2,6 +2,7 @@
 #include "economy/lives/PlayerLifeService.h"
 #include "engine/core/Clock.h"
 #include "engine/ui/Canvas.h"
+#include "screens/lives/LifeViewModel.h"
 #include "screens/lives/LifeWindow.h"
 #include "support/game/ShoppingTest.h"
 
@@ -13,9 +14,10 @@ using namespace engine;
 class LivesWindowTest : public ShoppingTest {
 protected:
     LivesWindowTest() { LaunchAtHome(6); }
-    static void Open(int lives) {
+    void Open(int lives) {
         Game().PlayerLifeService().SetLife(lives);
-        Game().OpenLifeWindow(LifeWindowOpenChannel::MainMenu);
+        Game().OpenLifeWindow(LifeWindowOpenChannel::MainMenu,
+                              [this](const auto& change) { states.push_back(change.NewState); });
         WaitFor<LifeWindow>();
     }
     // Which of the three offers can be taken.
@@ -25,6 +27,8 @@ protected:
             open += CanTap(Find(offer + "/Button")) ? offer + " " : "";
         return open;
     }
+
+    std::vector<LifeState> states;
 };
 
 TEST_F(LivesWindowTest, PlayWithoutALifeLeadsToARefillAndThenIntoTheLevel) {
@@ -63,6 +67,7 @@ TEST_F(LivesWindowTest, WithTooFewCoinsTheShopOpensAndTheRefillWorksAfterwards) 
     CollectRewards();
     EXPECT_EQ(FrontWindow(), "LifeWindow");
     EXPECT_EQ(TextOf("Time"), "Full");
+    EXPECT_EQ(states, (std::vector{LifeState::NoEmptyNoMax, LifeState::Max}));
     EXPECT_EQ(Offers(), "Infinite ");
 }
 

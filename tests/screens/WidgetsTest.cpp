@@ -43,7 +43,7 @@ TEST_F(WidgetsTest, ARewardItemKeepsItsIconsProportions) {
         "children": {"Icon": {"Image": {}}, "Count": {"Text": {}}}})")
                             .Instantiate();
     const auto item = object->Get<EliminateShowItem>();
-    const Sprite icon = Sprite::Load("shop/heart_plain");
+    const Sprite icon = Sprite::Load("shop/heart");
     item->Show(icon, 3, 64);
     EXPECT_EQ(object->Find("Icon")->Size(), Vec2(64, 60));
     item->Show(icon, 4);

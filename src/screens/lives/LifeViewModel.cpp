@@ -10,6 +10,7 @@
 #include "economy/tracking/SDKServiceExtension.h"
 #include "shell/GameStart.h"
 #include "shell/language/ViewModuleExtension.h"
+#include "shell/prefs/PlayerPrefService.h"
 #include "shell/time/TimeUtil.h"
 
 using namespace engine;
@@ -122,8 +123,8 @@ void LifeViewModel::RefillWithCoins() {
     game.KnapsackService().ChangeItemCount(KnapItemType::Coin, -RefillPrice,
                                            {.EventPage = "propup", .ResSource = "prop_buy", .Model = "prop_buy"});
     Count("2_addlife_coins_success");
-    game.PlayerLifeService().ChangeLifeNum(PlayerLifeService::MaxLife,
-                                           {.EventPage = "propshop", .ResSource = "propshop", .Model = "-1"});
+    game.PlayerPrefService().UpdatePlayerLife(PlayerLifeService::MaxLife,
+                                              {.EventPage = "propshop", .ResSource = "propshop", .Model = "-1"});
     if (channel == LifeWindowOpenChannel::LevelStart || channel == LifeWindowOpenChannel::RetryGame)
         DismissRequest.Raise();
     ShowLivesReceived(PlayerLifeService::MaxLife);
@@ -136,7 +137,7 @@ void LifeViewModel::AskForVideo() {
 
 void LifeViewModel::OnVideoReward(const OrvelAdData& adData) {
     Count("2_addlife_video_ad_imp");
-    GameStart::Instance().PlayerLifeService().ChangeLifeNum(
+    GameStart::Instance().PlayerPrefService().UpdatePlayerLife(
         1, {.EventPage = "propshop", .ResSource = "shop_ad", .Model = "-1", .OrvelAdData = adData});
     ShowLivesReceived(1);
     Initialize();
