@@ -179,6 +179,7 @@ TEST_F(LevelFormatTest, ABadTextSaysWhatIsWrong) {
         {"|aa~", "|aj~", "off the board"},
         {"10aa1", "10ee1", "(row 4, column 4), where there is no cell"},
         {"$a$a$", "$c$a$", "no cell"},
+        {"`20$", "`98$", "no train"},
         {"52$0aa0", "52$0ad0", "the controller Letter names"},
         {"52$0aa0", "52$0ba0", "two parts in one cell"},
         {"=0`1~0`0=", "=~=", "a road is empty"},

@@ -16,6 +16,8 @@ constexpr auto NO_SIDE = EliminateGridDirection::None;
 
 // Keeps sums of weights, and counts that the board adds to, far from overflowing.
 constexpr long long LARGEST_COUNT = 100'000'000;
+// An item that is destroyed outright loses its lives one by one, within one frame.
+constexpr long long MOST_LIVES = 10'000;
 
 std::string Text(GridPlace place) {
     return "(row " + std::to_string(place.h) + ", column " + std::to_string(place.w) + ")";
@@ -68,8 +70,8 @@ private:
             Fail(fault);
     }
 
-    void RequireCount(long long count, const char* what) const {
-        if (count < 0 || count > LARGEST_COUNT)
+    void RequireCount(long long count, const char* what, long long most = LARGEST_COUNT) const {
+        if (count < 0 || count > most)
             Fail("has an impossible number of " + std::string(what) + ": " + std::to_string(count));
     }
 
@@ -181,12 +183,14 @@ private:
             return;
         if (const auto most = CheckKind(item.itemType).maxCustomLife; most && item.customLife > *most)
             Fail("gives " + Text(item.itemType) + " more lives than the " + std::to_string(*most) + " it can have");
-        RequireCount(std::max(item.customLife, 0), "lives");
+        RequireCount(std::max(item.customLife, 0), "lives", MOST_LIVES);
+        // Hits move an item with a path instead of destroying it, so a special piece would set itself off for ever.
+        Require(item.pathH.empty() || item.itemType == Kind::Train, "gives a path to an item that is no train");
         for (const auto place : Path(item.pathH, item.pathW))
             RequireCell(place);
         if (item.collectData.collectType != Kind::None) {
             RequireOnBoard({item.gridH, item.gridW});
-            RequireCount(item.collectData.count - 1LL, "items to collect");
+            RequireCount(item.collectData.count - 1LL, "items to collect", MOST_LIVES);
         }
     }
 
