@@ -19,18 +19,18 @@ engine::SdlPointer<SDL_Texture> MakeTexture(SDL_Renderer& renderer, int width, i
     return texture;
 }
 
-double SecondsOf(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 double Median(std::vector<double> values) {
     std::ranges::sort(values);
     return values[values.size() / 2];
 }
 
 } // namespace
+
+double SecondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 Yardstick::Yardstick() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -72,9 +72,13 @@ void Yardstick::DrawFrame() {
 }
 
 void Yardstick::Compare(benchmark::State& state, double limit, const std::function<void()>& frame) {
+    CompareMeasured(state, limit, [&] { return SecondsOf(frame); });
+}
+
+void Yardstick::CompareMeasured(benchmark::State& state, double limit, const std::function<double()>& measure) {
     std::vector<double> own, bare;
     for ([[maybe_unused]] auto iteration : state) {
-        own.push_back(SecondsOf(frame));
+        own.push_back(measure());
         state.PauseTiming();
         bare.push_back(SecondsOf([this] { DrawFrame(); }));
         state.ResumeTiming();

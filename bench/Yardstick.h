@@ -8,6 +8,8 @@
 
 namespace bench {
 
+double SecondsOf(const std::function<void()>& work);
+
 /// One frame drawn with bare SDL calls at 540 x 960: a full-screen picture, 162 cell-sized sprites and 200 particles.
 /// Machines differ, so the benchmarks state their limits as multiples of this frame's time.
 class Yardstick {
@@ -21,6 +23,9 @@ public:
     /// Runs `frame` and the bare frame in turn, for all of the benchmark's iterations, and sets the counters "ratio"
     /// (of their median times) and "limit". The program fails when a ratio is over its limit.
     void Compare(benchmark::State& state, double limit, const std::function<void()>& frame);
+
+    /// The same for work that times the part of itself that counts, in seconds.
+    void CompareMeasured(benchmark::State& state, double limit, const std::function<double()>& measure);
 
     /// Waits until what was drawn last is really done.
     static void FinishDrawing();

@@ -189,12 +189,10 @@ TEST_F(LevelFormatTest, ABadTextSaysWhatIsWrong) {
         {"200(100", "2000000000(2000000000", "impossible number of chances"},
         {"200(100", "-5(100", "negative rate"},
         {"`011111111", "", "the wind is not 9 by 9"},
-        {"`011111111", "`411111111", "the wind has no direction"},
         {"2)4", "2)0", "items to collect"},
         {"=1~0~125", "=9~0~125", "a hidden item names"},
         {"_ba|aa|", "_ba|ab|", "a tutorial step names"},
         {"|dialog", "|../../dialog", "outside the tutorial folder"},
-        {"10cd2", "10cd7", "unknown booster"},
     };
     for (const auto& [good, bad, complaint] : cases) {
         std::string text = HAND_WRITTEN;

@@ -184,10 +184,11 @@ private:
 
     Direction direction = Direction::Down;
     std::array<GridList, 4> directionGrids;
-    std::array<std::vector<NextGrid>, 4> enabledDirGrids;
+    // These three have a fifth slot, always empty, for a cell that the wind has left without a direction.
+    std::array<std::vector<NextGrid>, 5> enabledDirGrids;
 
-    std::array<engine::Handle<EliminateSpawn>, 4> spawners;
-    std::array<engine::Handle<EliminateExit>, 4> exits;
+    std::array<engine::Handle<EliminateSpawn>, 5> spawners;
+    std::array<engine::Handle<EliminateExit>, 5> exits;
     std::array<engine::Handle<EliminateClapBoard>, 4> clapBoards;
     engine::Handle<EliminatePortal> portal;
     engine::Handle<EliminateRoadTransfer> roadTransfer;

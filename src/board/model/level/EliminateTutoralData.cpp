@@ -37,9 +37,7 @@ std::string WaveText(const TutoralWave& wave, int depth) {
 TutoralWave ReadWave(std::string_view text, int depth) {
     const Reader fields(text, depth, "a tutorial step");
     const auto flagsAndPlace = FixedWidth(fields[5], 5, "a tutorial step's flags and place");
-    const int booster = ReadInt(flagsAndPlace.substr(4, 1));
-    if (booster > static_cast<int>(PropType::None))
-        throw LevelFormatError("a tutorial step names an unknown booster");
+    const int booster = std::min(ReadInt(flagsAndPlace.substr(4, 1)), static_cast<int>(PropType::None));
     return {.interactGridsH = ReadLetters(fields[0]),
             .interactGridsW = ReadLetters(fields[1]),
             .showGridsH = ReadLetters(fields[2]),

@@ -238,9 +238,6 @@ private:
         where = "the wind";
         const auto isFullRow = [&](const EliminateWaveWidth& row) { return std::ssize(row.W) == page.width; };
         Require(std::ssize(wind.H0) == page.height && std::ranges::all_of(wind.H0, isFullRow), "is not 9 by 9");
-        for (const auto& grid : page.grids)
-            if (!wind.isJustShow && wind.H0[grid.hIndex].W[grid.wIndex] == NO_SIDE)
-                Fail("has no direction at " + Text(grid.Place()));
     }
 
     void CheckTutorialStep(const TutoralWave& wave) {

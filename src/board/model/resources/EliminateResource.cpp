@@ -141,7 +141,10 @@ std::optional<EliminateLevelData> EliminateResource::LoadLevelData(int level, in
         if (!cover)
             throw std::runtime_error("the text is too short");
         const auto& subLevel = cover->SubLevelFor(playCount);
-        ValidateLevel(subLevel, [this](EliminateItemType kind) { return FactsOf(kind); });
+        // The tutorial passes over its own faulty steps, so they don't keep a level from being played.
+        EliminateLevelData board = subLevel;
+        board.tutoralData = {};
+        ValidateLevel(board, [this](EliminateItemType kind) { return FactsOf(kind); });
         return subLevel;
     } catch (const std::runtime_error& fault) {
         Log::Error("Level {} is broken: {}", level, fault.what());

@@ -55,12 +55,9 @@ void EliminateTutoral::InitialTutoral(const EliminateTutoralData& tutoralData, M
     localization = texts;
     coverUI = cover;
     waves = tutoralData.waves;
-    for (TutoralWave& wave : waves) {
-        if (EnumName(wave.uiProp).empty())
-            wave.uiProp = PropType::None;
+    for (const TutoralWave& wave : waves)
         for (const auto& grid : FindCells(wave.showGridsH, wave.showGridsW))
             allShowGrids.push_back(grid->Place());
-    }
     coverUI->HideHand();
     ResolveStep();
 }

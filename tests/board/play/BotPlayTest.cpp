@@ -1,0 +1,70 @@
+#include "support/board/BoardTest.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Random.h"
+#include "engine/core/Strings.h"
+#include "engine/core/Time.h"
+#include "support/board/Bot.h"
+#include "support/board/FeatureBoards.h"
+
+#include <cstdlib>
+
+namespace EliminateModule::test {
+namespace {
+
+using namespace engine;
+
+// BOARD_SEEDS=50 makes a longer run of it.
+int SeedCount() {
+    const char* wanted = std::getenv("BOARD_SEEDS");
+    return ParseInt(wanted ? wanted : "").value_or(3);
+}
+
+class BotPlayTest : public BoardTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BotPlayTest, EveryBoardComesToRestInOrderAndEnds) {
+    for (int seed = 1; seed <= SeedCount() && !HasFailure(); ++seed) {
+        SCOPED_TRACE(seed);
+        Random::Seed(seed);
+        Start(FeatureBoards()[GetParam()].level);
+        Bot bot(seed);
+        bot.skipsBonus = seed % 3 == 0;
+        bot.onTurn = [] { EXPECT_EQ(FindFaultsOfBoard(), "") << Join(Picture(), "\n"); };
+
+        Outcome outcome = bot.Play();
+        if (outcome == Outcome::Lost && StepUntil([&] { return !losses.empty(); }, 5)) {
+            Facade().ContinueAfterFailled(5, {{PrePropType::Bomb}, {}, false});
+            outcome = bot.Play();
+        }
+        ASSERT_NE(outcome, Outcome::Stuck) << Join(Picture(), "\n") << "\n" << FindFaultsOfBoard();
+        EXPECT_TRUE(StepUntil([&] { return !wins.empty() || losses.size() == 2; }, 30));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Features, BotPlayTest, ::testing::Range(0, static_cast<int>(FeatureBoards().size())),
+                         [](const auto& info) { return FeatureBoards()[info.param].name; });
+
+TEST_F(BoardTest, OneSeedAndOneInputScriptGiveTheSameGameTwice) {
+    const auto play = [&](std::uint64_t seed) {
+        auto options = HeadlessOptions();
+        options.seed = seed;
+        Launch(options);
+        SetUpBoard(resources);
+        setup.CollectionInfo = {.MissionId = 1, .Total = 20, .Weight = 30, .Most = 5, .Amount = 3};
+        Start(FeatureBoards().back().level);
+        std::vector<std::string> story;
+        Bot bot(7);
+        bot.onTurn = [&] { story.push_back(Format("{} {} {}", Time::Frame(), Score(), Join(Picture(), "/"))); };
+        bot.Play();
+        bot.onTurn();
+        return story;
+    };
+    const auto first = play(5);
+    EXPECT_GT(first.size(), 4u);
+    EXPECT_EQ(play(5), first);
+    EXPECT_NE(play(6), first);
+}
+
+} // namespace
+
+} // namespace EliminateModule::test

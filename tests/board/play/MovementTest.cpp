@@ -1,0 +1,212 @@
+#include "support/board/BoardTest.h"
+
+#include "board/play/movement/EliminateMove.h"
+#include "board/rules/reactions/EliminateReact.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "support/board/FeatureBoards.h"
+
+#include <algorithm>
+
+namespace EliminateModule::test {
+namespace {
+
+using namespace engine;
+using enum EliminateItemType;
+
+class FallingTest : public BoardTest {
+protected:
+    // Stops in the first frames of the falls with which the level begins.
+    void Begin(const EliminateLevelData& level) {
+        ASSERT_EQ(Load(level), LoadingState::OK);
+        SkipPrompt();
+        StepFrames(2);
+    }
+};
+
+TEST_F(FallingTest, PiecesSlideOnlyIntoCellsThatNothingFeedsStraight) {
+    Start({"1 ObstacleOne # 2 3 # #", "4 . # 5 . # H6"}, {.spawners = false});
+    EXPECT_EQ(Picture(), (Drawing{". ObstacleOne # 2 . # #", "4 1 # 5 3 # H6"}));
+    EXPECT_EQ(FindFaultsOfBoard(), "");
+}
+
+TEST_F(FallingTest, EitherDiagonalMayBeTaken) {
+    std::set<Drawing> ends;
+    for (int seed = 0; seed < 8; ++seed) {
+        Random::Seed(seed);
+        Start({"# 1 # # #", ". ObstacleOne . # H6"}, {.spawners = false});
+        ends.insert(Picture());
+    }
+    EXPECT_EQ(ends.size(), 2u);
+}
+
+TEST_F(FallingTest, PortalsCarryPiecesToTheirOtherEnd) {
+    auto level = DrawLevel({"2 # . # #", "1 # . # H6"}, {.spawners = false});
+    AddPortal(level, {0, 0}, {1, 2});
+    Start(level);
+    EXPECT_EQ(Picture(), (Drawing{". # 2 # #", ". # 1 # H6"}));
+    EXPECT_EQ(FindFaultsOfBoard(), "");
+}
+
+TEST_F(FallingTest, APieceAtAnExitShakesFliesAndCounts) {
+    auto level = DrawLevel({"DoughNut # #", ". # H6"}, {.targets = {{DoughNut, 2}}, .spawners = false});
+    AddExit(level, {0, 0}, DoughNut);
+    Begin(level);
+    ASSERT_TRUE(StepUntil([] { return Driver().TargetCount(DoughNut) == 1; }));
+    StepSeconds(1.45f);
+    EXPECT_EQ(Hud().TargetCountDown(), 2);
+    EXPECT_FALSE(Driver().IsAtRest());
+    StepSeconds(0.2f);
+    EXPECT_EQ(Hud().TargetCountDown(), 1);
+    EXPECT_EQ(Driver().TargetCount(DoughNut), 1);
+    EXPECT_EQ(KindAt({0, 0}), None);
+}
+
+TEST_F(FallingTest, WhatSurvivesAHitInMidFallStillLands) {
+    for (const auto victim : {EliminateLayer::Up1, EliminateLayer::Middle}) {
+        Begin(DrawLevel({"1+CoverIce1 # #", ". # #", ". # #", ". # #", ". # #", ". # H6"}, {.spawners = false}));
+        ASSERT_TRUE(Item({4, 0}) && Item({4, 0}, EliminateLayer::Up1));
+        Item({4, 0}, victim)->ForceDestroy();
+        Settle();
+        EXPECT_EQ(FindFaultsOfBoard(), "");
+        EXPECT_EQ(Picture().back(), victim == EliminateLayer::Up1 ? "1 # H6" : ". # H6");
+    }
+}
+
+TEST_F(FallingTest, ColumnsCloseUpAtAnyFrameTime) {
+    for (const float dt : {0.01f, 0.025f, 0.05f}) {
+        Load(DrawLevel({"1 # #", "2 # #", "3 # #", ". # H6"}, {.spawners = false}));
+        for (float time = 0; time < 2; time += dt)
+            Application::Current().Step(dt);
+        EXPECT_EQ(Picture(), (Drawing{". # #", "1 # #", "2 # #", "3 # H6"})) << dt;
+    }
+}
+
+TEST_F(FallingTest, WindSwitchesTheFlowBackAndForth) {
+    auto level = DrawLevel({". . 1 # H6"}, {.spawners = false});
+    AddWind(level, EliminateGridDirection::Left, 5);
+    level.pages[0].wind.H0[0].W[4] = EliminateGridDirection::None;
+    Start(level);
+    EXPECT_TRUE(Find("e_wind").IsActive());
+    StepSeconds(4.7f);
+    EXPECT_EQ(Picture(), Drawing{". . 1 # H6"});
+    EXPECT_FALSE(Find("e_wind").IsActive());
+    StepSeconds(0.8f);
+    EXPECT_EQ(Picture(), Drawing{"1 . . # H6"});
+    EXPECT_TRUE(Find("e_wind").IsActive());
+    EXPECT_NEAR(Find("e_wind").Rotation(), 90, 0.01f);
+    StepSeconds(5);
+    EXPECT_EQ(Cell({0, 0})->GetCurrentDirection(), EliminateGridDirection::Down);
+}
+
+TEST_F(FallingTest, RailsJoinTheCellsOfATrainsPath) {
+    auto level = DrawLevel({"# 3 # #", "Train 2 # H6"}, {.spawners = false});
+    CellData(level, {0, 0}).items[0].pathH = {1, 0};
+    CellData(level, {0, 0}).items[0].pathW = {1, 1};
+    Start(level);
+    const std::pair<GridPlace, const char*> rails[] = {
+        {{0, 0}, "conerLeft"}, {{0, 1}, "rightBottom"}, {{1, 1}, "conerUp"}};
+    for (const auto& [place, shape] : rails)
+        for (const auto& child : Cell(place)->Owner().Find("e_tpath")->Children())
+            EXPECT_EQ(child->IsActive(), child->Name() == shape) << child->Name();
+}
+
+class SpawnerTest : public BoardTest {
+protected:
+    // The column that a spawner fills, from the bottom. Nothing in it matches, unless a test asks for plain colours.
+    std::vector<Kind> Fill(EliminateSpawnData spawner, std::vector<EliminateTargetData> targets = {{Match6, 99}}) {
+        Drawing drawing(6, ". # #");
+        drawing.back() = ". # H6";
+        auto level = DrawLevel(drawing, {.targets = std::move(targets), .spawners = false});
+        spawner.direction = EliminateGridDirection::Down;
+        SpawnerData(level, {5, 0}) = spawner;
+        Start(level);
+        std::vector<Kind> column;
+        for (int h = 0; h < 6 && Item({h, 0}); ++h)
+            column.push_back(KindAt({h, 0}));
+        return column;
+    }
+};
+
+TEST_F(SpawnerTest, ScriptCapsFloorsAndTargetLinks) {
+    using Kinds = std::vector<Kind>;
+    EXPECT_EQ(Fill({.centernTypes = {Match1, Match2},
+                    .itemTypes = {MoveStone1},
+                    .rates = {5},
+                    .mustExistThresholds = {-1},
+                    .sameTimeThresholds = {2},
+                    .lessThanTargetCounts = {false}}),
+              (Kinds{Match1, Match2, MoveStone1, MoveStone1}));
+    EXPECT_EQ(Fill({.itemTypes = {MoveStone1, DoughNut},
+                    .rates = {5, 0},
+                    .mustExistThresholds = {-1, 2},
+                    .sameTimeThresholds = {1, -1},
+                    .lessThanTargetCounts = {false, false}}),
+              (Kinds{DoughNut, DoughNut, MoveStone1}));
+    EXPECT_EQ(Fill({.itemTypes = {DoughNut},
+                    .rates = {5},
+                    .mustExistThresholds = {-1},
+                    .sameTimeThresholds = {-1},
+                    .lessThanTargetCounts = {true}},
+                   {{DoughNut, 3}}),
+              Kinds(3, DoughNut));
+    EXPECT_EQ(Fill({.itemTypes = {Match1}, .rates = {5}}), Kinds(2, Match1)) << "no third of a colour";
+    EXPECT_EQ(Fill({.itemTypes = {None}, .rates = {5}}), Kinds());
+}
+
+TEST_F(SpawnerTest, CoversComeUntilTheirCap) {
+    Fill({.itemTypes = {CoverIce1, MoveStone1},
+          .rates = {1, 1},
+          .mustExistThresholds = {-1, -1},
+          .sameTimeThresholds = {2, -1},
+          .lessThanTargetCounts = {false, false}});
+    for (int h = 0; h < 6; ++h)
+        EXPECT_EQ(KindAt({h, 0}, EliminateLayer::Up1), h < 2 ? CoverIce1 : None) << h;
+}
+
+class FlightTest : public BoardTest {
+protected:
+    FlightTest() { Start({"H6"}); }
+
+    const Vec2 end{3, 4};
+    const ObjectHandle object = Object::Create("flier");
+    int frames = 0;
+    int arrivals = 0;
+    const FlightListener listener = [this](bool hasArrived) { ++(hasArrived ? arrivals : frames); };
+};
+
+TEST_F(FlightTest, ACurveReportsEveryFrameAndArrivesOnce) {
+    Facade().BesierMove(object, {0, 0}, {5, 0}, end, 3, 0.5f, true, 1.5f, 0, listener);
+    StepSeconds(0.45f);
+    EXPECT_EQ(object->Position(), Vec2(0));
+    StepSeconds(2);
+    EXPECT_NEAR(frames, (0.5 + 0.86) * 60, 2);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_EQ(object->Position(), end);
+    EXPECT_NEAR(object->Rotation(), AngleOf(end - Vec2(5, 0)) - 90, 3);
+}
+
+TEST_F(FlightTest, AnObjectPutAwayInMidFlightNeverArrives) {
+    Driver().MissleBesierMove(object, {0, 0}, {5, 0}, end, 3, -1, false, listener);
+    StepSeconds(0.3f);
+    object->SetActive(false);
+    const int framesSoFar = frames;
+    StepSeconds(2);
+    EXPECT_EQ(frames, framesSoFar);
+    EXPECT_EQ(arrivals, 0);
+}
+
+TEST_F(FlightTest, ASpiralReachesEndsOutsideAndInsideItsCircle) {
+    for (const Vec2& goal : {end, Vec2(0.5f, 0)}) {
+        object->SetPosition({0, 0});
+        arrivals = 0;
+        Driver().RotateFly(object, 1, goal, 4, -1, listener);
+        StepSeconds(4);
+        EXPECT_EQ(arrivals, 1);
+        EXPECT_LT(Distance(object->Position(), goal), 0.5f);
+    }
+}
+
+} // namespace
+
+} // namespace EliminateModule::test

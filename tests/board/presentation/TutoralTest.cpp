@@ -1,0 +1,154 @@
+#include "support/board/BoardTest.h"
+
+#include "board/presentation/hud/EliminateCoverUI.h"
+#include "board/presentation/texts/EliminateLocalization.h"
+#include "board/presentation/tutorial/EliminateTutoral.h"
+#include "engine/animation/Animator.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Format.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "support/board/Bot.h"
+
+namespace EliminateModule::test {
+namespace {
+
+using namespace engine;
+using enum EliminateItemType;
+
+TutoralWave StepOn(const std::vector<GridPlace>& cells, PropType booster = PropType::None) {
+    TutoralWave wave{.imageInfo = "dialog", .info = "lesson", .infoW = 8, .infoH = 4, .uiProp = booster};
+    for (const GridPlace cell : cells) {
+        wave.interactGridsH.push_back(cell.h);
+        wave.interactGridsW.push_back(cell.w);
+    }
+    wave.showGridsH = wave.interactGridsH;
+    wave.showGridsW = wave.interactGridsW;
+    return wave;
+}
+
+class TutoralTest : public BoardTest {
+protected:
+    // There are two moves: (0, 1) with (1, 1), and (0, 5) with (1, 5).
+    void Teach(std::vector<TutoralWave> waves) {
+        auto level = DrawLevel({"1 2 1 # 3 4 3 # #", "3 1 4 # 5 3 2 # H6"}, {.spawners = false});
+        level.tutoralData.waves = std::move(waves);
+        ASSERT_EQ(Load(level), LoadingState::OK);
+        Facade().AddOnTutoralCompletedEvent([this] { ++completions; });
+        SkipPrompt();
+    }
+
+    static void WriteTexts(std::string_view language, std::string_view entries) {
+        Assets::Override(Format("{}/{}.json", EliminateConst::LOCALIZATION_PATH, language),
+                         Format("{{\"datas\": [{}]}}", entries));
+    }
+
+    static bool IsLit(Vec2 screenPoint) {
+        Bitmap mask = Find("TutoralMask").Get<Image>()->GetSprite().GetTexture()->Pixels();
+        const Vec2 pixel =
+            Vec2(screenPoint.x, ScreenSize.y - screenPoint.y) / ScreenSize * Vec2(mask.width, mask.height);
+        return mask.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y))[3] == 0;
+    }
+
+    int completions = 0;
+};
+
+TEST_F(TutoralTest, AStepLightsItsCellsPointsAndAllowsOnlyItsSwap) {
+    WriteTexts("English", R"({"key": "lesson", "value": "old"}, {"key": "lesson", "value": "Swap;these"})");
+    TutoralWave wave = StepOn({{0, 1}, {1, 1}});
+    wave.isInOrder = true;
+    Teach({wave});
+    Settle();
+    EXPECT_EQ(Find("Info").Get<Text>()->GetText(), "Swap\nthese");
+    EXPECT_EQ(Find("HandHook").Find("Hand")->Get<Animator>()->StateName(), "up");
+    EXPECT_FALSE(Facade().IsNormalGameState());
+    // The mask gets its pixels from the display, which a screenshot opens.
+    Screenshot("tutorial_step");
+    EXPECT_TRUE(IsLit(ScreenPointOf({1, 1})));
+    EXPECT_FALSE(IsLit(ScreenPointOf({1, 2})));
+
+    Swap({0, 5}, {1, 5});
+    Swap({1, 1}, {0, 1});
+    Fire({0, 8});
+    TapBooster(PropType::Hammer);
+    EXPECT_FALSE(Hud().IsHammerClicked());
+    EXPECT_EQ(Moves(), 20);
+    EXPECT_EQ(completions, 0);
+
+    Swap({0, 1}, {1, 1});
+    EXPECT_FALSE(Find("TutoralMask").IsActive());
+    EXPECT_FALSE(Find("HandHook").IsActive());
+    Swap({0, 5}, {1, 5});
+    EXPECT_EQ(Moves(), 18);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(TutoralTest, BoosterLessonsAreFreeAndTheBotFollowsThem) {
+    TutoralWave doubleTap = StepOn({{0, 8}});
+    doubleTap.enableTap = true;
+    Teach({StepOn({}), StepOn({}, PropType::Hand), StepOn({{0, 0}}), StepOn({{0, 2}}), StepOn({}, PropType::Hammer),
+           StepOn({{1, 6}}), StepOn({}, PropType::Cross), StepOn({{1, 4}}), doubleTap});
+    Facade().ChangePropCount(PropType::Hammer, 0);
+    Facade().AddUsedPropEvent([](PropType) { ADD_FAILURE() << "a use was charged"; });
+    Bot bot;
+    for (int step = 0; step < 4; ++step)
+        bot.PlayOneMove();
+    Settle();
+    EXPECT_EQ(KindAt({0, 0}), Match4);
+    for (int step = 0; step < 5; ++step) {
+        EXPECT_EQ(completions, 0);
+        bot.PlayOneMove();
+    }
+    Settle();
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(Hud().PropCount(PropType::Hand), 5);
+}
+
+TEST_F(TutoralTest, AButtonLiftedByTheLastStepGoesBack) {
+    Teach({StepOn({}, PropType::Hammer)});
+    const Vec2 place = Hud().GetPropScreenPosition(PropType::Hammer).ScreenPosition();
+    Settle();
+    EXPECT_FALSE(Find("Hammer").Find("Button"));
+    EXPECT_LT(Distance(Hud().GetPropScreenPosition(PropType::Hammer).ScreenPosition(), place), 0.1f);
+    TapBooster(PropType::Hammer);
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(Find("Hammer").Find("Button"));
+    EXPECT_LT(Distance(Hud().GetPropScreenPosition(PropType::Hammer).ScreenPosition(), place), 0.1f);
+}
+
+TEST_F(TutoralTest, ATouchBeforeTheLastStepAppearsEndsItCleanly) {
+    Teach({StepOn({})});
+    Tap({540, 1420});
+    StepFrames(3);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(Find("TutoralMask").IsActive());
+}
+
+TEST_F(TutoralTest, FaultyStepsAreSkippedOver) {
+    TutoralWave wave = StepOn({{0, 3}, {30, 2}}, static_cast<PropType>(7));
+    wave.showGridsH.push_back(1);
+    wave.imageInfo = "../tutoral/dialog";
+    Teach({wave});
+    Settle();
+    EXPECT_TRUE(Logged("does not have"));
+    EXPECT_EQ(Find("TutoralHint").ChildCount(), 0);
+    Tap({540, 1420});
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(TutoralTest, TextsFollowTheLanguageWithoutAFallback) {
+    Facade().SetLanguage(SystemLanguage::German);
+    Start({"H6"});
+    EXPECT_EQ(Find("Moves").Find("Title")->Get<Text>()->GetText(), "Züge");
+
+    ExpectError("找不到本地化语言Japanese");
+    resources.missing = {"Japanese"};
+    Facade().SetLanguage(SystemLanguage::Japanese);
+    Start({"H6"});
+    EXPECT_EQ(Find("Moves").Find("Title")->Get<Text>()->GetText(), "");
+}
+
+} // namespace
+
+} // namespace EliminateModule::test
