@@ -35,7 +35,7 @@ TEST_F(ProgressTest, AScoreRatesByTheSecondAndThirdThreshold) {
 
 TEST_F(ProgressTest, TheBestResultIsKeptAndOnlyNewStarsReachTheStarBox) {
     LaunchAtLevel(8);
-    const LevelRow& row = *Levels().GetLevelDataItem(8);
+    const LevelRow row = *Levels().GetLevelDataItem(8);
     Levels().OnGameWinned(8, row.TwoStars - 1);
     EXPECT_EQ(Best(8), std::pair(1, row.TwoStars - 1));
     Levels().OnGameWinned(8, row.ThreeStars);
