@@ -1,0 +1,250 @@
+// Each promotion, from the way the player meets it to its reward, over restarts and from one day to the next.
+#include "activities/bonus/SevenDailyBonusService.h"
+#include "activities/lottery/LotteryService.h"
+#include "activities/offer/OnSaleService.h"
+#include "activities/rush/RushLevelService.h"
+#include "activities/starbox/StarBoxService.h"
+#include "board/play/Eliminate.h"
+#include "economy/inventory/KnapsackItemData.h"
+#include "economy/inventory/KnapsackItemMgr.h"
+#include "engine/core/Clock.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "shell/config/SpriteData.h"
+#include "support/game/ActivityTest.h"
+
+namespace Tessel::Framework::MatchGame::test {
+namespace {
+
+using namespace engine;
+using PromotionJourney = ActivityTest;
+
+TEST_F(PromotionJourney, AStreakEarnsBoostersSurvivesAReplayAndEndsWithAnAbandonedLevel) {
+    const auto rush = []() -> RushLevelService& { return Game().RushLevelService(); };
+    LaunchAtHome(26);
+    PlayAndWin(26);
+    Reach("RushIntroduceWindow");
+    EXPECT_TRUE(TextOf("Timer").starts_with("23:59:")) << TextOf("Timer");
+    EXPECT_TRUE(Find("Level1/Current"));
+    GoHome();
+
+    TapLevel(26);
+    Tap("Play");
+    WaitUntil("the gift box", [] { return static_cast<bool>(Find("anim_rushgiftbox")); });
+    WaitUntil("the board", [] { return !Find("anim_rushgiftbox") && Game().IsNormalGameState(); });
+    WinLevel();
+    WaitForWindow("SuccessWindow", 120);
+    Restart();
+    EXPECT_EQ(rush().ContinueRushCount(), 1) << "a won replay is no give-up";
+
+    GoHome();
+    EnterLevel(27);
+    Restart();
+    EXPECT_TRUE(rush().IsOpening());
+    EXPECT_EQ(rush().ContinueRushCount(), 0);
+
+    Restart(TimeSpan::FromDays(1));
+    EXPECT_EQ(rush().State(), ActivityState::CoolDown);
+    Restart(TimeSpan::FromDays(1));
+    EXPECT_TRUE(rush().ShouldOpenWindow());
+}
+
+TEST_F(PromotionJourney, TheWheelStopsOnThePrizeThatItGrants) {
+    LaunchAtHome(20);
+    Tap("LotteryEntry");
+    WaitForWindow("LotteryWindow");
+    std::set<std::string> seen;
+    for (int spin = 0; spin < 12; ++spin) {
+        Game().KnapsackService().SetItemCount(KnapItemType::Coin, 300);
+        std::vector<std::pair<KnapItemType, int>> changes;
+        const Tracked listener;
+        Game().KnapsackService().OnKnapItemChanged().Subscribe(
+            &listener, [&](KnapItemType kind, int count, const auto&) { changes.emplace_back(kind, count); });
+        Tap("Pay");
+        EXPECT_FALSE(CanTap(Find("Close")));
+        TakeReward();
+
+        const auto height = [](const Handle<Object>& slot) { return slot->Find("Prize")->Position().y; };
+        const Handle<Object> top = std::ranges::max(Find("Dial")->Children(), {}, height);
+        ASSERT_EQ(changes.size(), 2u);
+        EXPECT_EQ(changes[0], std::pair(KnapItemType::Coin, -300));
+        const auto [kind, count] = changes[1];
+        const KnapsackItemRow* prize = Game().KnapsackItemData().GetItem(ToInt(kind) * 1'000'000 + count);
+        EXPECT_EQ(top->GetInChildren<Text>()->GetText(), Format("x{}", count));
+        EXPECT_EQ(top->GetInChildren<Image>()->GetSprite(), Game().SpriteData().GetSprite(prize->icon));
+        seen.insert(top->Name());
+    }
+    EXPECT_GE(seen.size(), 4u);
+
+    Game().KnapsackService().SetItemCount(KnapItemType::Coin, 299);
+    Tap("Pay");
+    WaitUntil("the shop", [] { return Game().IsBankViewActivated(); });
+    EXPECT_EQ(Coins(), 299);
+}
+
+TEST_F(PromotionJourney, TwoFreeSpinsADayWithAWaitBetween) {
+    const auto openWheel = [this] {
+        GoHome();
+        Tap("LotteryEntry");
+        WaitForWindow("LotteryWindow");
+    };
+    LaunchAtLevel(20);
+    openWheel();
+    Tap("Free");
+    TakeReward();
+    EXPECT_TRUE(TextOf("Free").starts_with("00:09:")) << TextOf("Free");
+    Restart();
+    openWheel();
+    EXPECT_FALSE(CanTap(Find("Free")));
+    Clock::Set(Clock::Now().AddMinutes(10));
+    Tap("Free");
+    TakeReward();
+    EXPECT_EQ(DateTime(Game().LotteryService().FreeNextDateTicks()), DateTime(2026, 3, 3));
+
+    Restart(TimeSpan::FromDays(1));
+    openWheel();
+    EXPECT_TRUE(CanTap(Find("Free")));
+}
+
+TEST_F(PromotionJourney, StarsFillTheBoxAndEachOpeningPaysOnce) {
+    LaunchAtHome(8, [](PlayerPrefService& prefs) { prefs.SetInt(StarBoxService::StarBoxStarNumKey, 19); });
+    Tap("StarBoxEntry");
+    WaitForWindow("StarBoxWindow");
+    EXPECT_EQ(TextOf("Bar"), "19 / 20");
+    GoHome();
+    PlayAndWin(8);
+    GoHome();
+    const int spare = Game().StarBoxService().StarNum() - 20;
+    ASSERT_GE(spare, 0);
+
+    const int coins = Coins();
+    Tap("StarBoxEntry");
+    Tap("Open");
+    host->video = ScriptedHost::Video::Skipped;
+    Tap("Double");
+    StepSeconds(1);
+    EXPECT_EQ(TextOf("Card1"), "x 100");
+    EXPECT_EQ(Coins(), coins);
+    host->video = ScriptedHost::Video::Watched;
+    Tap("Double");
+    TakeReward();
+    WaitForWindow("LevelWindow");
+
+    Restart(TimeSpan::FromDays(1));
+    EXPECT_EQ(Coins(), coins + 200);
+    EXPECT_EQ(Game().StarBoxService().StarNum(), spare);
+}
+
+TEST_F(PromotionJourney, TheSevenDayBonusPaysOnceADayEvenAfterASkippedVideo) {
+    LaunchAtHome(11);
+    PlayAndWin(10);
+    Reach("DailyBonusWindow");
+    const int coins = Coins();
+    host->video = ScriptedHost::Video::Skipped;
+    for (int press = 0; press < 3; ++press) {
+        Tap("Double");
+        StepSeconds(1);
+    }
+    Tap("Claim");
+    TakeReward();
+    GoHome();
+    EXPECT_EQ(Coins(), coins + 2 * 50);
+
+    host->video = ScriptedHost::Video::Watched;
+    Restart();
+    Game().SetPlayTimesOnThisLaunch(1);
+    EXPECT_FALSE(Game().SevenDailyBonusService().HasDailyBonus());
+
+    Restart(TimeSpan::FromDays(3));
+    GoHome();
+    PlayAndWin(10);
+    Reach("DailyBonusWindow");
+    EXPECT_TRUE(Find("Day1/Received"));
+    const int lines = Owned(KnapItemType::PreHor);
+    Tap("Double");
+    TakeReward();
+    GoHome();
+    EXPECT_EQ(Owned(KnapItemType::PreHor), lines + 2);
+}
+
+TEST_F(PromotionJourney, TheOfferShowsOncePerRunAndMovesOnWhenBought) {
+    LaunchAtLevel(18);
+    Reach("OnSaleWindow");
+    EXPECT_EQ(TextOf("Percent"), "70%");
+    Tap("Action");
+    TakeReward();
+    GoHome();
+    EXPECT_EQ(Coins(), 3900);
+    EXPECT_FALSE(Game().OnSaleDetect());
+
+    Restart(TimeSpan::FromHours(3));
+    EXPECT_FALSE(Game().OnSaleDetect());
+    EXPECT_EQ(Coins(), 3900);
+    Restart(TimeSpan::FromDays(1));
+    Reach("OnSaleWindow");
+    EXPECT_EQ(TextOf("Percent"), "50%");
+}
+
+TEST_F(PromotionJourney, LeavingTheShopOffersCoinsForAVideo) {
+    const auto leaveShop = [this] {
+        Game().OpenBankWindow("home");
+        Tap("Close");
+        StepSeconds(1);
+    };
+    LaunchAtHome(7);
+    leaveShop();
+    WaitForWindow("FreeCoinsWindow");
+    Tap("Claim");
+    TakeReward();
+    GoHome();
+    EXPECT_EQ(Coins(), 1100);
+
+    Restart();
+    GoHome();
+    leaveShop();
+    EXPECT_EQ(FrontWindow(), "MainMenuWindow");
+    Restart(TimeSpan::FromDays(1));
+    GoHome();
+    leaveShop();
+    host->Forget();
+    GoHome();
+    EXPECT_EQ(Coins(), 1100);
+    ASSERT_EQ(host->EventsOf("incentivead").size(), 1u);
+    EXPECT_NE(host->EventsOf("incentivead")[0].find("avoid_ad"), std::string::npos);
+}
+
+TEST_F(PromotionJourney, AWonLevelOffersAGiftForAVideo) {
+    LaunchAtHome(12);
+    PlayAndWin(10);
+    WaitForWindow("FreeGiftsWindow");
+    const int coins = Coins();
+    Tap("Claim");
+    TakeReward();
+    EXPECT_EQ(Coins(), coins + 100);
+    GoHome();
+
+    Restart(TimeSpan::FromDays(1));
+    for (int win = 0; win < 2; ++win) {
+        GoHome();
+        PlayAndWin(10);
+        WaitForWindow("FreeGiftsWindow");
+    }
+    GoHome();
+}
+
+TEST_F(PromotionJourney, TheFirstWinOfLevel25AsksForARatingUntilItIsGiven) {
+    LaunchAtHome(25);
+    EnterLevel(25);
+    WinLevel();
+    WaitForWindow("EnjoyWindow", 120);
+    Tap("Action");
+    GoHome();
+    EXPECT_EQ(host->EventsOf("rate").size(), 2u);
+
+    Restart(TimeSpan::FromDays(1));
+    for (int draw = 0; draw < 50; ++draw)
+        EXPECT_FALSE(Game().ShouldOpenEnjoyWindow(30));
+}
+
+} // namespace
+} // namespace Tessel::Framework::MatchGame::test
