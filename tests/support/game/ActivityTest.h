@@ -3,6 +3,7 @@
 #include "activities/core/Activity.h"
 #include "activities/core/ActivityService.h"
 #include "board/play/results/EliminateStatisticsData.h"
+#include "economy/inventory/KnapItemType.h"
 #include "support/game/GameTest.h"
 
 namespace Tessel::Framework::MatchGame::test {
