@@ -182,7 +182,7 @@ TEST_F(ActivityRules, TheTaskTipFliesOnlyAfterProgress) {
 
     ReportWin({}, true, 12);
     tips->SetActivity(&ActivityOf(1));
-    EXPECT_EQ(TextOf("tips/Count"), "12");
+    EXPECT_EQ(TextOf("Count"), "12");
     tips->StartAnimtaion();
     StepSeconds(1);
     EXPECT_EQ(object->Find("From")->LocalPosition(), Vec2(300, 20));

@@ -57,6 +57,7 @@ TEST_P(ActivityScreens, EveryTextFits) {
     LookAndLeave("lottery");
     Game().OpenFreeCoinsWindow("freeCoinsAfterCloseShop");
     LookAndLeave("coins");
+    Game().SetPlayingLevel(1);
     Game().OpenFreeGiftsWindow({});
     LookAndLeave("gifts");
     Game().OpenEnjoyWindow();

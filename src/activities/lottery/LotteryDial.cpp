@@ -9,7 +9,7 @@ using namespace engine;
 namespace {
 
 // Long frames can brake past a standstill, and the dial would then never arrive.
-constexpr float LeastSpeed = 60;
+constexpr float LeastSpeed = 120;
 
 } // namespace
 
