@@ -2,6 +2,7 @@
 #include "activities/tasks/TaskCheckTips.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Text.h"
 #include "support/game/ActivityTest.h"
 
 namespace Tessel::Framework::MatchGame::test {
@@ -182,7 +183,7 @@ TEST_F(ActivityRules, TheTaskTipFliesOnlyAfterProgress) {
 
     ReportWin({}, true, 12);
     tips->SetActivity(&ActivityOf(1));
-    EXPECT_EQ(TextOf("Count"), "12");
+    EXPECT_EQ(object->GetInChildren<Text>()->GetText(), "12");
     tips->StartAnimtaion();
     StepSeconds(1);
     EXPECT_EQ(object->Find("From")->LocalPosition(), Vec2(300, 20));

@@ -105,6 +105,7 @@ TEST_F(ActivityJourney, VideoTasksComeInRoundsWithAWaitThatSurvivesARestart) {
     playRound();
     EXPECT_EQ(Coins(), 900 + 50 + 100);
     EXPECT_EQ(TextOf("Bar"), "3 / 12");
+    StepSeconds(2);
     EXPECT_TRUE(TextOf("Slot1/Wait").starts_with("09:5")) << TextOf("Slot1/Wait");
 
     Restart(TimeSpan::FromMinutes(9));

@@ -9,7 +9,9 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Error.h"
 #include "engine/core/Strings.h"
+#include "screens/reward/RewardGetCommonWindow.h"
 #include "shell/config/SpriteData.h"
+#include "shell/windows/WindowService.h"
 
 namespace Tessel::Framework::MatchGame::ActivityTools {
 
@@ -35,6 +37,11 @@ void GrantVideoCoins(int count, const ResChangedData& context, std::function<voi
     const std::vector packs{&coins};
     Game().KnapsackService().ReceiverKnapsackItems(packs, context);
     Game().OpenRewardGetCommonWindow(packs, false, std::move(onWindowHide));
+}
+
+bool IsShowingReward() {
+    const auto window = Game().WindowService().FindWindow<RewardGetCommonWindow>();
+    return window && window->IsShown();
 }
 
 void TrackCounter(const std::string& eventId) { Game().SDKService().TrackEvent(eventId, true); }

@@ -29,6 +29,7 @@ std::vector<const KnapsackItemRow*> PacksOfGift(int giftId);
 ResChangedData ChangeContext(std::string_view source, const ActivityTrackInfo& activity);
 // Grants coins for a video and shows them in the reward window.
 void GrantVideoCoins(int count, const ResChangedData& context, std::function<void()> onWindowHide = {});
+bool IsShowingReward();
 
 // A counter event that is sent even when the tracking table doesn't list it, and one that is not.
 void TrackCounter(const std::string& eventId);

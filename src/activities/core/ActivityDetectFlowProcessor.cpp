@@ -46,4 +46,8 @@ void ActivityDetectFlowProcessor::Process() {
     activity->SetOpenTimeOnMainMenu(activity->OpenTimeOnMainMenu() + 1);
 }
 
+bool ActivityDetectFlowProcessor::IsDone() const {
+    return isDone && !ActivityTools::IsShowingReward();
+}
+
 } // namespace Tessel::Framework::MatchGame

@@ -10,6 +10,8 @@ class ActivityDetectFlowProcessor : public FlowProcessor, public IRepeatable {
 public:
     bool NeedToProcess() override;
     void Process() override;
+    // Not while a reward is showing, which the next pop-up would cover.
+    bool IsDone() const override;
     bool ShouldRepeat() override { return NeedToProcess(); }
 };
 

@@ -19,4 +19,8 @@ void OnSaleFlowProcessor::Process() {
         isDone = true;
 }
 
+bool OnSaleFlowProcessor::IsDone() const {
+    return isDone && !ActivityTools::IsShowingReward();
+}
+
 } // namespace Tessel::Framework::MatchGame

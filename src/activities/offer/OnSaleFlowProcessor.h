@@ -9,6 +9,8 @@ class OnSaleFlowProcessor : public FlowProcessor {
 public:
     bool NeedToProcess() override;
     void Process() override;
+    // Not while a reward is showing, which the next pop-up would cover.
+    bool IsDone() const override;
 };
 
 } // namespace Tessel::Framework::MatchGame
