@@ -2,6 +2,7 @@
 #include "activities/collection/CollectionService.h"
 #include "activities/collection/MissionData.h"
 #include "board/play/Eliminate.h"
+#include "support/board/Bot.h"
 #include "engine/core/Clock.h"
 #include "support/game/ActivityTest.h"
 
@@ -9,7 +10,7 @@ namespace Tessel::Framework::MatchGame::test {
 namespace {
 
 using namespace engine;
-using ActivityJourney = ActivityTest;
+using ActivityJourney = DesktopActivityTest;
 
 constexpr int Monday = ActivityService::FirstDailyActivityId;
 constexpr int Fair = ActivityService::HolidayActivityId;
@@ -133,9 +134,28 @@ TEST_F(ActivityJourney, VideoTasksComeInRoundsWithAWaitThatSurvivesARestart) {
 }
 
 TEST_F(ActivityJourney, WithoutVideosThereIsNoVideoEntry) {
+    otherHost = nullptr;
     host->video = ScriptedHost::Video::None;
     LaunchAtHome(28);
     EXPECT_FALSE(HasEntry(Cinema));
+}
+
+TEST_F(ActivityJourney, ALevelThatIsReallyPlayedBringsBlossomsAndFruit) {
+    LaunchAtHome(7, [](PlayerPrefService&) {
+        UseTable("ActivityData", R"([{"ID": 30001, "regular": "0", "window": 4, "icon": 412, "task": "401:1"},
+                                     {"ID": 10001, "regular": "0", "window": 1, "icon": 410, "task": "104:1"}])");
+    });
+    EnterLevel(7);
+    ASSERT_EQ(EliminateModule::test::Bot().Play(), EliminateModule::test::Outcome::Won);
+    WaitForWindow("SuccessWindow");
+    const int blossoms = Game().StatisticsData()->CollectionCounter.Count;
+    EXPECT_GT(blossoms, 0);
+    EXPECT_GT(ActivityOf(Fair).GetTaskByIndex(0).Process(), 30);
+    GoHome();
+    TapEntry(Market);
+    WaitForWindow("CollectionActivityWindow");
+    EXPECT_EQ(TextOf("Blossoms"), std::to_string(blossoms));
+    std::cout << "MEASURE " << blossoms << " " << ActivityOf(Fair).GetTaskByIndex(0).Process() << " " << Game().WinnedCoinCount() << "\n";
 }
 
 TEST_F(ActivityJourney, BlossomsBuyGiftsAndTheFinishedMissionLetsTheHomeScreenGo) {
@@ -186,7 +206,7 @@ TEST_F(ActivityJourney, AMarketThatHasEndedNeitherOpensNorSells) {
     EXPECT_EQ(Game().CollectionService().GetCurrency(1), 100);
 }
 
-class PopupMonth : public ActivityTest, public ::testing::WithParamInterface<int> {};
+class PopupMonth : public DesktopActivityTest, public ::testing::WithParamInterface<int> {};
 
 // Each day has everything to show: the launch follows a day's play that completed every task.
 TEST_P(PopupMonth, TheChainGivesTheHomeScreenBackEveryDay) {

@@ -28,6 +28,9 @@ protected:
 TEST_P(ActivityScreens, EveryTextFits) {
     systemLanguage = GetParam();
     LaunchAtHome(32, [](PlayerPrefService& prefs) { prefs.SetInt(StarBoxService::StarBoxStarNumKey, 13); });
+    PlayAndWin(7);
+    WaitForWindow("FreeGiftsWindow");
+    LookAndLeave("gifts");
     ReportWin({.itemDestroyCounter = {{1, 1000}}, .CollectionCounter = {1, 85}});
     Game().RushLevelService().RushSucceed();
     Game().RushLevelService().RushSucceed();
@@ -57,9 +60,6 @@ TEST_P(ActivityScreens, EveryTextFits) {
     LookAndLeave("lottery");
     Game().OpenFreeCoinsWindow("freeCoinsAfterCloseShop");
     LookAndLeave("coins");
-    Game().SetPlayingLevel(1);
-    Game().OpenFreeGiftsWindow({});
-    LookAndLeave("gifts");
     Game().OpenEnjoyWindow();
     LookAndLeave("rating");
     Game().OnSaleService().TryOpenOnSaleWindow("home", {});

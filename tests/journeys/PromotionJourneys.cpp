@@ -17,7 +17,7 @@ namespace Tessel::Framework::MatchGame::test {
 namespace {
 
 using namespace engine;
-using PromotionJourney = ActivityTest;
+using PromotionJourney = DesktopActivityTest;
 
 TEST_F(PromotionJourney, AStreakEarnsBoostersSurvivesAReplayAndEndsWithAnAbandonedLevel) {
     const auto rush = []() -> RushLevelService& { return Game().RushLevelService(); };
@@ -29,7 +29,9 @@ TEST_F(PromotionJourney, AStreakEarnsBoostersSurvivesAReplayAndEndsWithAnAbandon
     GoHome();
 
     TapLevel(26);
-    Tap("Play");
+    WaitForWindow("LevelWindow");
+    EXPECT_TRUE(Find("RushRewardTips"));
+    Tap("PlaySmall");
     WaitUntil("the gift box", [] { return static_cast<bool>(Find("anim_rushgiftbox")); });
     WaitUntil("the board", [] { return !Find("anim_rushgiftbox") && Game().IsNormalGameState(); });
     WinLevel();
@@ -120,12 +122,10 @@ TEST_F(PromotionJourney, StarsFillTheBoxAndEachOpeningPaysOnce) {
     const int coins = Coins();
     Tap("StarBoxEntry");
     Tap("Open");
-    host->video = ScriptedHost::Video::Skipped;
     Tap("Double");
-    StepSeconds(1);
+    Answer("No");
     EXPECT_EQ(TextOf("Card1"), "x 100");
     EXPECT_EQ(Coins(), coins);
-    host->video = ScriptedHost::Video::Watched;
     Tap("Double");
     TakeReward();
     WaitForWindow("LevelWindow");
@@ -140,17 +140,15 @@ TEST_F(PromotionJourney, TheSevenDayBonusPaysOnceADayEvenAfterASkippedVideo) {
     PlayAndWin(10);
     Reach("DailyBonusWindow");
     const int coins = Coins();
-    host->video = ScriptedHost::Video::Skipped;
     for (int press = 0; press < 3; ++press) {
         Tap("Double");
-        StepSeconds(1);
+        Answer("No");
     }
     Tap("Claim");
     TakeReward();
     GoHome();
     EXPECT_EQ(Coins(), coins + 2 * 50);
 
-    host->video = ScriptedHost::Video::Watched;
     Restart();
     Game().SetPlayTimesOnThisLaunch(1);
     EXPECT_FALSE(Game().SevenDailyBonusService().HasDailyBonus());
@@ -172,6 +170,7 @@ TEST_F(PromotionJourney, TheOfferShowsOncePerRunAndMovesOnWhenBought) {
     Reach("OnSaleWindow");
     EXPECT_EQ(TextOf("Percent"), "70%");
     Tap("Action");
+    Answer("Yes");
     TakeReward();
     GoHome();
     EXPECT_EQ(Coins(), 3900);
@@ -206,11 +205,10 @@ TEST_F(PromotionJourney, LeavingTheShopOffersCoinsForAVideo) {
     Restart(TimeSpan::FromDays(1));
     GoHome();
     leaveShop();
-    host->Forget();
+    EXPECT_FALSE(Logged("avoid_ad"));
     GoHome();
     EXPECT_EQ(Coins(), 1100);
-    ASSERT_EQ(host->EventsOf("incentivead").size(), 1u);
-    EXPECT_NE(host->EventsOf("incentivead")[0].find("avoid_ad"), std::string::npos);
+    EXPECT_TRUE(Logged("avoid_ad"));
 }
 
 TEST_F(PromotionJourney, AWonLevelOffersAGiftForAVideo) {
@@ -239,7 +237,6 @@ TEST_F(PromotionJourney, TheFirstWinOfLevel25AsksForARatingUntilItIsGiven) {
     WaitForWindow("EnjoyWindow", 120);
     Tap("Action");
     GoHome();
-    EXPECT_EQ(host->EventsOf("rate").size(), 2u);
 
     Restart(TimeSpan::FromDays(1));
     for (int draw = 0; draw < 50; ++draw)

@@ -2,6 +2,7 @@
 
 #include "activities/core/ActivityEntry.h"
 #include "activities/core/ActivityEntryService.h"
+#include "app/host/DesktopHost.h"
 #include "economy/inventory/KnapsackItemMgr.h"
 #include "engine/assets/Assets.h"
 #include "shell/level/GameStatisticsData.h"
@@ -64,6 +65,16 @@ int ActivityTest::Owned(KnapItemType kind) { return Game().KnapsackService().Get
 
 void ActivityTest::UseTable(std::string_view name, std::string rows) {
     Assets::Override(Format("tables/{}.json", name), std::move(rows));
+}
+
+DesktopActivityTest::DesktopActivityTest() {
+    otherHost = std::make_shared<DesktopHost>();
+}
+
+void DesktopActivityTest::Answer(std::string_view button) {
+    StepSeconds(0.5f);
+    Tap(button);
+    StepSeconds(0.5f);
 }
 
 } // namespace Tessel::Framework::MatchGame::test

@@ -33,4 +33,12 @@ protected:
     static void UseTable(std::string_view name, std::string rows);
 };
 
+// The same with the desktop's own videos and store, as a player has them.
+class DesktopActivityTest : public ActivityTest {
+protected:
+    DesktopActivityTest();
+    // Presses "Yes" or "No" on the host's dialog. "No" skips a video.
+    void Answer(std::string_view button);
+};
+
 } // namespace Tessel::Framework::MatchGame::test

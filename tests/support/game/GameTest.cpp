@@ -122,7 +122,7 @@ void GameTest::TapLevel(int level) {
 void GameTest::EnterLevel(int level) {
     TapLevel(level);
     WaitForWindow("LevelWindow");
-    Tap("Play");
+    Tap(Find("PlaySmall") ? "PlaySmall" : "Play");
     WaitForBoard();
 }
 
