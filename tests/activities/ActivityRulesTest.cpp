@@ -168,6 +168,20 @@ TEST_F(ActivityRules, ACompletedTaskWithoutAWindowDoesNotHoldUpTheHomeScreen) {
     EXPECT_TRUE(Game().MainMeunInteractable());
 }
 
+TEST_F(ActivityRules, ProgressIsCountedForAnalytics) {
+    LaunchAtHome(32);
+    const auto counted = [this](std::string_view event) { return host->TimesCounted(event); };
+    ReportWin({.itemDestroyCounter = {{1, 900}}, .CollectionCounter = {1, 230}});
+    for (const char* event : {"1_xmas_start_act", "1_xmas_pass1_act", "1_xmas_pass2_act", "2_daily1_start_act",
+                              "2_window4_amount100_act", "2_window4_amount200_act", "2_window4_lv1_act"})
+        EXPECT_EQ(counted(event), 1) << event;
+    for (const char* event : {"1_xmas_pass3_act", "2_daily1_pass_act", "2_window4_amount300_act"})
+        EXPECT_EQ(counted(event), 0) << event;
+    ReportWin();
+    ReportWin();
+    EXPECT_EQ(counted("2_daily1_pass_act"), 1);
+}
+
 TEST_F(ActivityRules, TheTaskTipFliesOnlyAfterProgress) {
     LaunchWithTasks("1:1", R"([{"ID": 1, "type": 5, "number": 50, "icon": 410}])");
     const auto object = Template::Parse("tips", R"({

@@ -52,6 +52,7 @@ TEST_F(ActivityTables, ActivitiesAndTheirTasks) {
         for (int index = 0; index < activity.TaskCount(); ++index) {
             const Task& task = activity.GetTaskByIndex(index);
             EXPECT_GT(task.TargetNumber(), 0);
+            EXPECT_NE(task.TaskType(), TaskType::CollectCoins) << "the board reports no bonus coins";
             ExpectSprite(task.IconId());
             ExpectGift(task.GiftID(), row.window == DailyWindowKind ? 1 : 3);
         }
