@@ -124,6 +124,9 @@ void GameStart::RecordWin(int bonusCount, const Statistics& statistics) {
         prefs.SetPlayerLevel(level + 1);
         isUpgraded = true;
         RushLevelService().RushSucceed();
+    } else {
+        // Or the next launch would take this level for one that was abandoned.
+        RushLevelService().OnRushFinished();
     }
     ActivityService().ActivityCheck(
         {level, true, isUpgraded, false, TaskCheckPosition::GameWin, bonusCount, &statistics});
