@@ -18,7 +18,7 @@ void BuildScene() {
         "ParticleSystem": {"order": 1, "emitters": [{"sprite": "effects/sparkle", "rate": 200, "loop": true, "prewarm": true,
             "box": 11, "size": 0.5, "rotation": [0, 360], "speed": 1, "alpha": [1, 0], "additive": true}]}})")
                            .Instantiate();
-    const auto picture = std::make_shared<Texture>([] { return Bitmap(1080, 1920); }, true);
+    const auto picture = std::make_shared<Texture>([](Detail) { return Bitmap(1080, 1920); }, true);
     scene->Get<SpriteRenderer>()->SetSprite({"picture", picture, {{0, 0}, {1, 1}}, ScreenSize});
     for (int i = 0; i < Yardstick::CellCount; ++i) {
         const auto cell = Object::Create("cell", scene);

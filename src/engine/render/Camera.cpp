@@ -91,7 +91,7 @@ void Camera::Render() {
     const auto list = std::make_shared<DrawList>();
     list->Clear(clearColor.value_or(Color{0, 0, 0, 0}));
     Stage().PaintView(*list, *this, WorldToScreen(), static_cast<float>(height) / ScreenSize.y);
-    target->content = std::make_shared<Texture>([list, width, height] {
+    target->content = std::make_shared<Texture>([list, width, height](Detail) {
         Device* device = Device::Current();
         return device ? device->Rasterise(*list, width, height) : Bitmap();
     });

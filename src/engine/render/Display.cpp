@@ -67,6 +67,7 @@ struct Display::State {
     SdlPointer<SDL_Window> window;
     Device device;
     DrawList list;
+    bool hasDrawn = false;
 };
 
 Display::Display(const std::string& title, bool hidden) : state(std::make_unique<State>(title, hidden)) {}
@@ -77,6 +78,9 @@ void Display::DrawFrame() {
     const SDL_Rect area = Letterbox(state->device.OutputSize());
     Stage().Paint(state->list, static_cast<float>(area.w) / ScreenSize.x);
     state->device.Present(state->list, area);
+    // Only now, so that the first picture comes without delay.
+    if (!std::exchange(state->hasDrawn, true))
+        state->device.Prepare(Sprite::AllPages());
 }
 
 Bitmap Display::Capture(int width) {
@@ -108,8 +112,7 @@ void Display::SetIcon(const Sprite& icon) {
     Bitmap page = icon.GetTexture()->Pixels();
     const Vec2 pageSize(page.width, page.height);
     const glm::ivec2 corner = glm::round(icon.Uv().min * pageSize), size = glm::round(icon.Uv().Size() * pageSize);
-    const SdlPointer<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
-        &page.At(corner.x, corner.y), size.x, size.y, 32, page.width * 4, SDL_PIXELFORMAT_RGBA32));
+    const auto surface = SurfaceOver(&page.At(corner.x, corner.y), size.x, size.y, page.width);
     SDL_SetWindowIcon(state->window.get(), surface.get());
 }
 

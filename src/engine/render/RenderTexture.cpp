@@ -21,7 +21,7 @@ Bitmap CutHoles(Bitmap bitmap, Color color, float threshold) {
 } // namespace
 
 RenderTexture::RenderTexture(int width, int height)
-    : width(width), height(height), content(std::make_shared<Texture>([] { return Bitmap(1, 1); })) {
+    : width(width), height(height), content(std::make_shared<Texture>([](Detail) { return Bitmap(1, 1); })) {
     if (width <= 0 || height <= 0)
         throw Error("a render texture cannot be {} by {} pixels", width, height);
 }
@@ -32,7 +32,7 @@ void RenderTexture::Blit(const RenderTexture& source, const Material& material) 
         return;
     }
     const float threshold = std::min(material.GetFloat("_Threshold", 0.5f), 0.99f);
-    content = std::make_shared<Texture>([image = source.content, color = material.GetColor(), threshold] {
+    content = std::make_shared<Texture>([image = source.content, color = material.GetColor(), threshold](Detail) {
         return CutHoles(image->Pixels(), color, threshold);
     });
 }

@@ -5,6 +5,8 @@
 #include "engine/core/Global.h"
 #include "engine/render/Texture.h"
 
+#include <filesystem>
+
 namespace engine {
 namespace {
 
@@ -39,6 +41,12 @@ Atlas ReadAtlas(std::string_view name) {
     return atlas;
 }
 
+const Atlas& AtlasNamed(std::string_view name) {
+    auto& atlases = Global<Atlases>().byName;
+    const auto known = atlases.find(name);
+    return known != atlases.end() ? known->second : atlases.emplace(name, ReadAtlas(name)).first->second;
+}
+
 } // namespace
 
 Sprite::Sprite(std::string fullName, std::shared_ptr<Texture> texture, Rect uv, Vec2 size, Border border)
@@ -48,13 +56,19 @@ Sprite Sprite::Find(std::string_view fullName) {
     const auto slash = fullName.find('/');
     if (slash == std::string_view::npos)
         return {};
-    const std::string_view atlasName = fullName.substr(0, slash);
-    auto& atlases = Global<Atlases>().byName;
-    auto atlas = atlases.find(atlasName);
-    if (atlas == atlases.end())
-        atlas = atlases.emplace(atlasName, ReadAtlas(atlasName)).first;
-    const auto sprite = atlas->second.find(fullName.substr(slash + 1));
-    return sprite == atlas->second.end() ? Sprite() : sprite->second;
+    const Atlas& atlas = AtlasNamed(fullName.substr(0, slash));
+    const auto sprite = atlas.find(fullName.substr(slash + 1));
+    return sprite == atlas.end() ? Sprite() : sprite->second;
+}
+
+std::vector<std::shared_ptr<Texture>> Sprite::AllPages() {
+    std::vector<std::shared_ptr<Texture>> pages;
+    for (const std::string& file : Assets::List("atlases"))
+        if (const std::filesystem::path path(file); path.extension() == ".json")
+            for (const auto& [name, sprite] : AtlasNamed(path.stem().string()))
+                if (std::ranges::count(pages, sprite.GetTexture()) == 0)
+                    pages.push_back(sprite.GetTexture());
+    return pages;
 }
 
 Sprite Sprite::Load(std::string_view fullName) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -30,6 +31,8 @@ public:
     static Sprite Load(std::string_view fullName);
     /// As `Load`, but empty when there is none.
     static Sprite Find(std::string_view fullName);
+    /// The textures of all atlases.
+    static std::vector<std::shared_ptr<Texture>> AllPages();
     /// As a field: a name. "" and null are the empty sprite.
     static Sprite FromJson(const Source& source);
 

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/render/backend/Images.h"
 
 namespace engine {
@@ -36,12 +37,15 @@ std::vector<Rect> OpaqueRuns(const Bitmap& bitmap, glm::ivec2 corner, glm::ivec2
 } // namespace
 
 std::shared_ptr<Texture> Texture::FromFile(std::string path) {
-    return std::make_shared<Texture>([path = std::move(path)] { return LoadImage(path); }, true);
+    const auto decode = [path](Detail detail) { return DecodeImage(path, Assets::Read(path), detail); };
+    auto texture = std::make_shared<Texture>(decode, true);
+    texture->file = std::move(path);
+    return texture;
 }
 
 const std::shared_ptr<Texture>& Texture::Grey() {
-    const auto drained = [coloured = recipe] {
-        Bitmap bitmap = coloured();
+    const auto drained = [coloured = recipe](Detail detail) {
+        Bitmap bitmap = coloured(detail);
         for (Pixel& pixel : bitmap.pixels)
             pixel[0] = pixel[1] = pixel[2] = static_cast<std::uint8_t>(Luminance(pixel[0], pixel[1], pixel[2]));
         return bitmap;

@@ -28,17 +28,22 @@ constexpr float Luminance(float red, float green, float blue) {
     return 0.22f * red + 0.707f * green + 0.073f * blue;
 }
 
+/// A picture file can be decoded at half its size. Other images ignore the wish.
+enum class Detail { Full, Half };
+
 /// An image, held as the way to make its pixels. They are made only when a display needs them, and not kept.
 class Texture {
 public:
-    using Recipe = std::function<Bitmap()>;
+    using Recipe = std::function<Bitmap(Detail)>;
 
     explicit Texture(Recipe recipe, bool mipmapped = false) : recipe(std::move(recipe)), mipmapped(mipmapped) {}
     /// A picture file of the built content.
     static std::shared_ptr<Texture> FromFile(std::string path);
 
     /// Empty for a rendered image while there is no display.
-    Bitmap Pixels() const { return recipe(); }
+    Bitmap Pixels(Detail detail = Detail::Full) const { return recipe(detail); }
+    /// Empty unless it comes straight from a file.
+    const std::string& File() const { return file; }
     bool IsMipmapped() const { return mipmapped; }
     /// Grows whenever the recipe would give other pixels than before.
     int Version() const { return version; }
@@ -57,6 +62,7 @@ private:
     };
 
     Recipe recipe;
+    std::string file;
     bool mipmapped;
     int version = 0;
     std::shared_ptr<Texture> grey;

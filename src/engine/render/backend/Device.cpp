@@ -1,10 +1,13 @@
 #include "engine/render/backend/Device.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Error.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
+#include "engine/render/backend/Images.h"
 
 #include <SDL_opengl.h>
+#include <malloc.h>
 
 namespace engine {
 namespace {
@@ -19,18 +22,24 @@ SDL_BlendMode Premultiplied() {
 }
 
 /// SDL has no mipmaps, and without them whatever shows at under half its size glitters.
-void AddMipmaps(SDL_Texture& texture) {
+void AddMipmaps(SDL_Texture& texture, int levels) {
     using SetParameter = void (*)(GLenum, GLenum, GLfloat);
     const auto set = reinterpret_cast<SetParameter>(SDL_GL_GetProcAddress("glTexParameterf"));
     const auto generate = reinterpret_cast<PFNGLGENERATEMIPMAPPROC>(SDL_GL_GetProcAddress("glGenerateMipmap"));
     if (!set || !generate || SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0)
         return;
-    // The padding in an atlas is enough for two levels. The bias never lets a level be magnified, which would blur.
-    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);
+    // The bias never lets a level be magnified, which would blur.
+    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLfloat>(levels));
     set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.7f);
     generate(GL_TEXTURE_2D);
     set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     SDL_GL_UnbindTexture(&texture);
+}
+
+bool IsSoftwareOpenGl() {
+    const auto getString = reinterpret_cast<const char* (*)(GLenum)>(SDL_GL_GetProcAddress("glGetString"));
+    const char* name = getString ? getString(GL_RENDERER) : nullptr;
+    return name && std::string_view(name).starts_with("llvmpipe");
 }
 
 } // namespace
@@ -43,6 +52,11 @@ Device::Device(SDL_Window& window, bool waitForRefresh) : older(Current()) {
     renderer.reset(SDL_CreateRenderer(&window, -1, waitForRefresh ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!renderer || SDL_SetRenderDrawBlendMode(renderer.get(), Premultiplied()) != 0)
         throw Error("cannot draw with OpenGL: {}", SDL_GetError());
+#ifdef M_MMAP_THRESHOLD
+    // Left to itself, the allocator keeps the large buffers of picture decoding for the rest of the run.
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+#endif
+    software = IsSoftwareOpenGl();
     Global<NewestDevice>().device = this;
 }
 
@@ -62,6 +76,7 @@ glm::ivec2 Device::OutputSize() const {
 }
 
 void Device::Present(const DrawList& list, const SDL_Rect& area) {
+    ChooseDetail(area.w);
     UploadTextures(list);
     SDL_RenderSetViewport(renderer.get(), nullptr);
     Clear(list.background);
@@ -77,6 +92,32 @@ void Device::Present(const DrawList& list, const SDL_Rect& area) {
     SDL_RenderSetViewport(renderer.get(), &area);
     DrawTriangles(list, area.w, area.h);
     SDL_RenderPresent(renderer.get());
+    LogExceptions([this] { ContinuePreparing(); });
+}
+
+// Without a graphics card, textures take main memory and processor time. A small window does with a quarter of both.
+void Device::ChooseDetail(int shownWidth) {
+    const Detail wanted =
+        software && static_cast<float>(shownWidth) <= ScreenSize.x * 0.56f ? Detail::Half : Detail::Full;
+    if (std::exchange(detail, wanted) == wanted)
+        return;
+    uploads.clear();
+    decoding = nullptr;
+}
+
+void Device::ContinuePreparing() {
+    if (decoding) {
+        if (decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            UploadTexture(std::shared_ptr(decoding));
+        return;
+    }
+    std::erase_if(waiting, [this](const auto& picture) { return uploads.contains(picture.get()); });
+    if (waiting.empty())
+        return;
+    const std::shared_ptr<Texture> next = std::move(waiting.back());
+    waiting.pop_back();
+    decoded = std::async(std::launch::async, DecodeImage, next->File(), Assets::Read(next->File()), detail);
+    decoding = next;
 }
 
 Bitmap Device::Rasterise(const DrawList& list, int width, int height) {
@@ -101,24 +142,32 @@ void Device::UploadTextures(const DrawList& list) {
         if (!batch.texture)
             continue;
         const auto known = uploads.find(batch.texture.get());
-        if (known != uploads.end() && known->second.version == batch.texture->Version())
-            continue;
-        // A faulty picture is reported once, and then left out.
-        Upload upload{batch.texture, batch.texture->Version(), nullptr};
-        LogExceptions([&] { upload.texture = MakeTexture(*batch.texture); });
-        uploads[batch.texture.get()] = std::move(upload);
+        if (known == uploads.end() || known->second.version != batch.texture->Version())
+            UploadTexture(batch.texture);
     }
 }
 
-SdlPointer<SDL_Texture> Device::MakeTexture(const Texture& source) const {
-    const Bitmap bitmap = source.Pixels();
+void Device::UploadTexture(const std::shared_ptr<Texture>& source) {
+    const bool prepared = source == decoding;
+    if (prepared)
+        decoding = nullptr;
+    // A faulty picture is reported once, and then left out.
+    Upload upload{source, source->Version(), nullptr};
+    LogExceptions([&] {
+        upload.texture = MakeTexture(prepared ? decoded.get() : source->Pixels(detail), source->IsMipmapped());
+    });
+    uploads[source.get()] = std::move(upload);
+}
+
+SdlPointer<SDL_Texture> Device::MakeTexture(const Bitmap& bitmap, bool mipmapped) const {
     SdlPointer<SDL_Texture> texture(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                                       bitmap.width, bitmap.height));
     if (!texture || SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4) != 0)
         throw Error("cannot make a texture: {}", SDL_GetError());
     SDL_SetTextureBlendMode(texture.get(), Premultiplied());
-    if (source.IsMipmapped())
-        AddMipmaps(*texture);
+    // The padding in an atlas is enough for a quarter of the full size.
+    if (mipmapped)
+        AddMipmaps(*texture, detail == Detail::Half ? 1 : 2);
     return texture;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/backend/Sdl.h"
 
+#include <future>
 #include <unordered_map>
 
 namespace engine {
@@ -22,6 +23,8 @@ public:
     /// Shows the screen in an area of the window, with dark bars around it.
     void Present(const DrawList& list, const SDL_Rect& area);
     Bitmap Rasterise(const DrawList& list, int width, int height);
+    /// Has picture files decoded in the background during the next frames, so that none holds up a frame later.
+    void Prepare(std::vector<std::shared_ptr<Texture>> pictures) { waiting = std::move(pictures); }
 
 private:
     struct Upload {
@@ -31,7 +34,10 @@ private:
     };
 
     void UploadTextures(const DrawList& list);
-    SdlPointer<SDL_Texture> MakeTexture(const Texture& source) const;
+    void UploadTexture(const std::shared_ptr<Texture>& source);
+    void ChooseDetail(int shownWidth);
+    void ContinuePreparing();
+    SdlPointer<SDL_Texture> MakeTexture(const Bitmap& bitmap, bool mipmapped) const;
     void Clear(Color color);
     void DrawTriangles(const DrawList& list, int width, int height);
 
@@ -39,6 +45,13 @@ private:
     std::unordered_map<const Texture*, Upload> uploads;
     std::vector<SDL_Vertex> vertices;
     Device* older;
+    bool software = false;
+    Detail detail = Detail::Full;
+
+    std::vector<std::shared_ptr<Texture>> waiting;
+    /// The picture that is being decoded, if any.
+    std::shared_ptr<Texture> decoding;
+    std::future<Bitmap> decoded;
 };
 
 } // namespace engine

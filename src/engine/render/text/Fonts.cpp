@@ -14,9 +14,11 @@ constexpr const char* FaceFiles[] = {"fonts/Comfortaa-Bold.ttf", "fonts/wqy-micr
 constexpr float ExtraWeight = 0.009f;
 
 constexpr int MeasuringSize = 500;
-constexpr int PageSide = 1024;
+/// A page is sent to the graphics card again for every new glyph, so it is only just high enough for the largest.
+constexpr int PageWidth = 1024;
+constexpr int PageHeight = 2 * Fonts::LargestSize;
 /// When this many pages are full, the cache starts afresh with what is still in use.
-constexpr int MostPages = 8;
+constexpr int MostPages = 6;
 
 } // namespace
 
@@ -116,7 +118,7 @@ float Fonts::Kerning(char32_t left, char32_t right) {
 }
 
 const Glyph& Fonts::Render(char32_t code, int size, int stroke) {
-    stroke = std::min(stroke, size / 2);
+    stroke = std::min(stroke, size / 4);
     const auto key = std::uint64_t{code} << 32 | static_cast<std::uint64_t>(size << 16 | stroke);
     if (const auto known = glyphs.find(key); known != glyphs.end())
         return known->second;
@@ -140,15 +142,15 @@ Glyph Fonts::Pack(const Bitmap& picture, glm::ivec2 pen) {
 
     // A clear pixel all round lets the edges fade out when the glyph is filtered.
     const glm::ivec2 ink = last - first + 1, size = ink + 2;
-    if (cursor.x + size.x > PageSide)
+    if (cursor.x + size.x > PageWidth)
         cursor = {0, cursor.y + std::exchange(rowHeight, 0)};
-    if (!page || cursor.y + size.y > PageSide)
+    if (!page || cursor.y + size.y > PageHeight)
         StartPage();
     for (int y = 0; y < ink.y; ++y)
         std::copy_n(&picture.At(first.x, first.y + y), ink.x, &page->At(cursor.x + 1, cursor.y + 1 + y));
     pageTexture->MarkChanged();
 
-    const Rect uv{Vec2(cursor) / float{PageSide}, Vec2(cursor + size) / float{PageSide}};
+    const Rect uv{Vec2(cursor) / Vec2(PageWidth, PageHeight), Vec2(cursor + size) / Vec2(PageWidth, PageHeight)};
     const Vec2 corner(first.x - 1 - pen.x, pen.y - last.y - 2);
     cursor.x += size.x;
     rowHeight = std::max(rowHeight, size.y);
@@ -160,8 +162,8 @@ void Fonts::StartPage() {
         glyphs.clear();
         pageCount = 1;
     }
-    page = std::make_shared<Bitmap>(PageSide, PageSide);
-    pageTexture = std::make_shared<Texture>([pixels = page] { return *pixels; });
+    page = std::make_shared<Bitmap>(PageWidth, PageHeight);
+    pageTexture = std::make_shared<Texture>([pixels = page](Detail) { return *pixels; });
     cursor = {};
     rowHeight = 0;
 }
