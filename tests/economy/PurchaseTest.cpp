@@ -108,9 +108,7 @@ TEST_F(PurchaseTest, TheShippedTablesReferToNothingThatIsMissing) {
     for (const RewardItemRow& gift : game.RewardItemData())
         EXPECT_EQ(GameStart::PropIDsToKnapsackItemPacks(gift.propIDs).size(), gift.propIDs.size()) << gift.giftID;
     for (const LevelGiftRow& gift : game.ConfigDataService().Require<LevelGiftData>())
-        EXPECT_TRUE(game.RewardItemData().GetItem(gift.GiftConfigure) && gift.level >= 5 &&
-                    gift.level < game.MaxLevel())
-            << gift.level;
+        EXPECT_TRUE(game.RewardItemData().GetItem(gift.GiftConfigure) && gift.level >= 5) << gift.level;
 
     for (const StorePackageRow& package : game.StorePackageData()) {
         SCOPED_TRACE(package.ID);

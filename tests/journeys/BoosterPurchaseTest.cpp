@@ -1,24 +1,31 @@
 #include "board/play/Eliminate.h"
+#include "board/play/EliminateInteraction.h"
+#include "board/play/EliminateManager.h"
 #include "economy/inventory/KnapsackItemMgr.h"
 #include "engine/ui/Canvas.h"
 #include "screens/boosters/ToolBuyWindow.h"
 #include "support/board/BoardInput.h"
+#include "support/board/DrawnLevel.h"
 #include "support/game/ShoppingTest.h"
 
 namespace Tessel::Framework::MatchGame::test {
 namespace {
 
 using namespace engine;
+using namespace EliminateModule::test;
 using enum KnapItemType;
 using EliminateModule::PropType;
 
 class BoosterPurchaseTest : public ShoppingTest {
 protected:
+    BoosterPurchaseTest() {
+        LaunchAtHome(21, [](auto&) { InstallCampaign(DrawLevel(RandomBoard()), 22); });
+    }
+    static bool IsBoardOpen() { return Eliminate::instance().Manager()->Interaction().IsOpen(); }
     static KnapsackItemMgr& Inventory() { return Game().KnapsackService(); }
 };
 
 TEST_F(BoosterPurchaseTest, AnEmptyBoosterOnThePanelSellsThreeAndOneIsTakenAlong) {
-    LaunchAtHome(21);
     Inventory().SetItemCount(Coin, 1199);
     TapLevel(21);
     WaitForWindow("LevelWindow");
@@ -51,26 +58,27 @@ TEST_F(BoosterPurchaseTest, AnEmptyBoosterOnThePanelSellsThreeAndOneIsTakenAlong
 }
 
 TEST_F(BoosterPurchaseTest, AHammerIsBoughtInALevelAndUsed) {
-    LaunchAtHome(22);
     Inventory().SetItemCount(Coin, 1800);
-    EnterLevel(22);
-    EliminateModule::test::TapBooster(PropType::Hammer);
+    EnterLevel(21);
+    WaitUntil("the board to take input", IsBoardOpen);
+    TapBooster(PropType::Hammer);
     WaitFor<ToolBuyWindow>();
+    EXPECT_FALSE(IsBoardOpen());
     Tap("Buy");
     EXPECT_EQ(CollectRewards(), Texts{"hammer 3"});
     EXPECT_EQ(host->TimesCounted("2_hammergame_item_iap_pay"), 1);
     EXPECT_TRUE(host->statistics.back().ends_with("u_coin_used=1800\r\nu_props_name=hammer"));
     CloseFrontWindow();
+    EXPECT_TRUE(IsBoardOpen());
 
-    EliminateModule::test::TapBooster(PropType::Hammer);
+    TapBooster(PropType::Hammer);
     StepSeconds(0.5f);
-    EliminateModule::test::TapCell({4, 4});
+    TapCell({4, 4});
     WaitUntil(
         "the hammer to strike", [] { return Inventory().GetItemCount(InHammer) == 2; }, 5);
 }
 
 TEST_F(BoosterPurchaseTest, TheHandIsNotForSale) {
-    LaunchAtHome(6);
     Game().OpenToolBuyWindow(PropType::Hand, "level");
     EXPECT_EQ(FrontWindow(), "MainMenuWindow");
 }

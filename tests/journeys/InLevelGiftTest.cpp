@@ -2,21 +2,21 @@
 #include "board/play/Eliminate.h"
 #include "board/play/EliminateManager.h"
 #include "economy/ads/FreeToolsService.h"
-#include "engine/assets/Assets.h"
+#include "engine/core/Clock.h"
+#include "support/board/DrawnLevel.h"
 #include "support/game/ShoppingTest.h"
 
 namespace Tessel::Framework::MatchGame::test {
 namespace {
 
 using namespace engine;
+using namespace EliminateModule::test;
 
 class InLevelGiftTest : public ShoppingTest {
 protected:
     InLevelGiftTest() {
-        LaunchAtHome(7, [](auto&) {
-            Assets::Override("tables/AdData.json", R"([{"VideoID": "LotteryFreeSpin", "LevelLimit": 20}])");
-        });
-        EnterLevel(7);
+        LaunchAtHome(14, [](auto&) { InstallCampaign(DrawLevel(RandomBoard()), 15); });
+        EnterLevel(14);
     }
     // As the board announces the level's special pieces.
     static void MakeSpecial(int total) {
@@ -71,7 +71,8 @@ TEST_F(InLevelGiftTest, ALevelLeftInMidFlightLeavesNothingBehindAndALateRewardPl
     StepSeconds(5);
     EXPECT_FALSE(Find("effect_energy_trail") || Find("GiftPack"));
 
-    EnterLevel(7);
+    Clock::Set(Clock::Now().AddHours(1)); // past the video's cool-down
+    EnterLevel(14);
     MakeSpecial(2);
     EXPECT_EQ(Offers(), 2);
 }

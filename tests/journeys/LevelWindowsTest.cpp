@@ -42,13 +42,7 @@ protected:
             prefs.SetBool("EnjoyMarked", true);
             const auto board =
                 DrawLevel({"1 2 1 3 4 5", "3 1 4 5 2 3", "4 5 2 3 4 2", "2 3 4 2 5 3", "5 2 5 4 3 2"}, options);
-            std::string rows;
-            for (int level = 1; level <= LastLevel; ++level) {
-                InstallLevel(level, board);
-                rows += Format(R"({}{{"ID": {}, "Type": {}, "OneStar": 1, "TwoStars": 2, "ThreeStars": 9999999}})",
-                               level > 1 ? "," : "", level, level == HardLevel ? 1 : 0);
-            }
-            engine::Assets::Override("tables/LevelData.json", "[" + rows + "]");
+            InstallCampaign(board, LastLevel, HardLevel);
         });
     }
 

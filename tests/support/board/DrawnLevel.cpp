@@ -101,6 +101,16 @@ EliminateSpawnData& SpawnerData(EliminateLevelData& level, GridPlace place) {
     return *cell.spawners[Index(cell.direction)];
 }
 
+void InstallCampaign(const EliminateLevelData& level, int lastLevel, int hardLevel) {
+    std::string rows;
+    for (int number = 1; number <= lastLevel; ++number) {
+        InstallLevel(number, level);
+        rows += engine::Format(R"({}{{"ID": {}, "Type": {}, "OneStar": 1, "TwoStars": 2, "ThreeStars": 9999999}})",
+                               number > 1 ? "," : "", number, number == hardLevel ? 1 : 0);
+    }
+    engine::Assets::Override("tables/LevelData.json", "[" + rows + "]");
+}
+
 void InstallLevel(int number, const EliminateLevelData& level) {
     Assets::Override(Format("{}{}.txt", EliminateConst::LEVEL_PREPATH, number),
                      EliminateLevelCoverData::ToCoverString({.subLevels = {level}}));

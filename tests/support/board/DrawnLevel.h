@@ -37,5 +37,7 @@ std::string WordOf(EliminateItemType kind);
 
 // Serves the record as that level's file until the application ends.
 void InstallLevel(int number, const EliminateLevelData& level);
+// The same for every level up to `lastLevel`, with a level table to match: any win rates two stars.
+void InstallCampaign(const EliminateLevelData& level, int lastLevel, int hardLevel = 0);
 
 } // namespace EliminateModule::test
