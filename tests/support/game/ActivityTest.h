@@ -8,10 +8,13 @@
 
 namespace Tessel::Framework::MatchGame::test {
 
-// The fixture for tests of the activities and promotions.
+// The fixture for tests of the activities and promotions. Its forty levels are plain boards, so that no lesson or
+// obstacle of the campaign stands between a test and the activity that it is about.
 class ActivityTest : public GameTest {
 protected:
     using Statistics = EliminateModule::EliminateStatisticsData;
+
+    ActivityTest();
 
     // Closes whatever comes first, until that window is open in front.
     void Reach(const std::string& window);

@@ -46,6 +46,8 @@ void GameTest::Boot(const Prepare& prepare) {
     application.language = systemLanguage;
     application.host = otherHost ? otherHost : host;
     running.emplace(GameOptions{engine::test::BuildFolder(), saveFolder.Path(), settings, application});
+    if (overrideAssets)
+        overrideAssets();
     if (prepare) {
         PlayerPrefService prefs;
         prepare(prefs);

@@ -35,6 +35,7 @@ protected:
     engine::DateTime startTime{2026, 3, 2, 12}; // a Monday
     std::string systemLanguage = "en";
     std::uint64_t seed = 1;
+    std::function<void()> overrideAssets; // at every launch, restarts included
 
     // ---- Starting and ending
 
