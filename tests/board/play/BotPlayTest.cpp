@@ -1,5 +1,6 @@
 #include "support/board/BoardTest.h"
 
+#include "board/play/EliminateInteraction.h"
 #include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
@@ -38,6 +39,36 @@ TEST_P(BotPlayTest, EveryBoardComesToRestInOrderAndEnds) {
         }
         ASSERT_NE(outcome, Outcome::Stuck) << Join(Picture(), "\n") << "\n" << FindFaultsOfBoard();
         EXPECT_TRUE(StepUntil([&] { return !wins.empty() || losses.size() == 2; }, 30));
+    }
+}
+
+// An impatient player, who does not wait for anything to finish.
+TEST_P(BotPlayTest, WildInputLeavesASoundBoard) {
+    for (int seed = 1; seed <= SeedCount() && !HasFailure(); ++seed) {
+        SCOPED_TRACE(seed);
+        Random::Seed(seed);
+        auto level = FeatureBoards()[GetParam()].level;
+        level.countDown = 99;
+        level.targets.back().Count = 999;
+        Start(level);
+        RandomStream random(seed);
+        for (int gesture = 0; gesture < 150; ++gesture) {
+            const GridPlace place{random.Range(0, 9), random.Range(0, 9)};
+            switch (random.Range(0, 16)) {
+            case 0: TapBooster(static_cast<PropType>(random.Range(0, 3))); break;
+            case 1: DoubleTapCell(place); break;
+            case 2:
+            case 3:
+            case 4: TapCell(place); break;
+            case 5: StepSeconds(0.5f); break;
+            default: DragCell(place, place + StepOf(GRID_DIRECTIONS[random.Range(0, 4)]));
+            }
+            if (gesture % 50 == 0)
+                Facade().SetLevelProps({{PrePropType::Bomb, PrePropType::Line, PrePropType::Exchange}, {}, false});
+        }
+        Settle();
+        EXPECT_EQ(FindFaultsOfBoard(), "") << Join(Picture(), "\n");
+        EXPECT_TRUE(Driver().Interaction().IsOpen());
     }
 }
 

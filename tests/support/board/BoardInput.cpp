@@ -83,11 +83,13 @@ std::string FindFaultsOfBoard() {
     }
     if (!Driver().Rules().MatchSynthetic().empty())
         faults += "a match is standing\n";
-    // Other kinds stay counted for a while after they have left their cell, or never stand in one.
+    // Walls, filth and the controllers of multi-cell items are counted too, but stand in no cell.
     for (const auto colour : MATCH_COLOURS)
-        if (Driver().GetItemCount(colour) != counts[colour])
-            faults += Format("{} {} are counted, but there are {}\n", Driver().GetItemCount(colour), EnumName(colour),
-                             counts[colour]);
+        counts.try_emplace(colour, 0);
+    for (const auto& [kind, count] : counts)
+        if (Driver().GetItemCount(kind) != count)
+            faults +=
+                Format("{} {} are counted, but there are {}\n", Driver().GetItemCount(kind), EnumName(kind), count);
     return faults;
 }
 

@@ -147,7 +147,7 @@ void EliminateGamingUI::OnOneSwithGridClicked(GridHandle clickedGrid) {
     if (!IsHandClicked() || usingProp)
         return;
     // A first cell whose piece has gone or is on the move since is replaced by this one.
-    if (handSwitchGrid && handSwitchGrid->CanDoubleTap())
+    if (handSwitchGrid && (handSwitchGrid->CanSwitch() || handSwitchGrid->CanDoubleTap()))
         return manager->TrySwitch(handSwitchGrid, clickedGrid, true);
     const bool isFirstChoice = !std::exchange(handSwitchGrid, clickedGrid);
     if (isFirstChoice && manager->ShouldTutoral())
