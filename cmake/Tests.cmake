@@ -53,3 +53,7 @@ tessel_fuzzer(source SourceFuzzer.cpp engine_support tools)
 tessel_fuzzer(legacy LegacyFuzzer.cpp engine_support tools)
 tessel_fuzzer(template TemplateFuzzer.cpp engine_support)
 tessel_fuzzer(host HostFuzzer.cpp game_support)
+
+add_executable(tessel-playtest tests/playtest/main.cpp)
+target_link_libraries(tessel-playtest PRIVATE board_support CLI11::CLI11)
+add_dependencies(tessel-playtest content)
