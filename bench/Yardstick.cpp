@@ -32,10 +32,10 @@ double SecondsOf(const std::function<void()>& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-Yardstick::Yardstick() {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+Yardstick::Yardstick(bool shown) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, shown ? nullptr : "offscreen");
     SDL_InitSubSystem(SDL_INIT_VIDEO);
-    window.reset(SDL_CreateWindow("yardstick", 0, 0, 540, 960, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL));
+    window.reset(SDL_CreateWindow("yardstick", 0, 0, 540, 960, (shown ? 0 : SDL_WINDOW_HIDDEN) | SDL_WINDOW_OPENGL));
     renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED));
     if (!renderer)
         throw engine::Error("cannot draw the yardstick: {}", SDL_GetError());

@@ -17,7 +17,8 @@ public:
     static constexpr int CellCount = 162;
     static constexpr int ParticleCount = 200;
 
-    Yardstick();
+    /// Off screen, unless it is to be `shown` on the desktop.
+    explicit Yardstick(bool shown = false);
     ~Yardstick();
 
     /// Runs `frame` and the bare frame in turn, for all of the benchmark's iterations, and sets the counters "ratio"
@@ -29,10 +30,9 @@ public:
 
     /// Waits until what was drawn last is really done.
     static void FinishDrawing();
-
-private:
     void DrawFrame();
 
+private:
     engine::SdlPointer<SDL_Window> window;
     engine::SdlPointer<SDL_Renderer> renderer;
     engine::SdlPointer<SDL_Texture> picture, cell, particle;

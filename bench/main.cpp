@@ -1,5 +1,7 @@
 // Runs the benchmarks, and fails when one of them reports a "ratio" over its "limit".
 
+#include "Probes.h"
+
 #include <benchmark/benchmark.h>
 
 #include <iostream>
@@ -26,6 +28,8 @@ public:
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string_view(argv[1]) == bench::ProbeOption)
+        return bench::RunProbe(argv[2]);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;

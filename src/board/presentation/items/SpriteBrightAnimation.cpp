@@ -1,6 +1,7 @@
 #include "board/presentation/items/SpriteBrightAnimation.h"
 
 #include "board/model/level/EliminateConst.h"
+#include "engine/core/Format.h"
 #include "engine/core/Global.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Object.h"
@@ -21,7 +22,7 @@ struct Shared {
 
 void SpriteBrightAnimation::Initialize() {
     if (Material& material = Global<Shared>().material; !material)
-        material = Material::Load(std::string(EliminateConst::ASSET_ROOT) + "materials/SpriteBright.mat");
+        material = Material::Load(Format("{}materials/SpriteBright.mat", EliminateConst::ASSET_ROOT));
 }
 
 void SpriteBrightAnimation::OnAttach() {

@@ -1,0 +1,52 @@
+// The whole game in a real window, beside a bare one. Times are in milliseconds and memory in megabytes.
+#include "Probes.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using bench::FiguresOf;
+
+constexpr double FrameBudget = 1000.0 / 60;
+
+void Report(benchmark::State& state, double own, double against, double limit) {
+    for ([[maybe_unused]] auto iteration : state) {
+    }
+    state.counters["own"] = own;
+    state.counters["against"] = against;
+    state.counters["ratio"] = own / against;
+    state.counters["limit"] = limit;
+}
+
+void FirstPicture(benchmark::State& state) {
+    const double bare = FiguresOf("bare")["firstPicture"].AsDouble();
+    Report(state, FiguresOf("tour")["firstPicture"].AsDouble(), bare, 1.5);
+}
+
+void HomeScreenUp(benchmark::State& state) {
+    Report(state, FiguresOf("tour")["home"].AsDouble(), 2000, 1);
+}
+
+void SlowFrames(benchmark::State& state, const char* where) {
+    const engine::Json& times = FiguresOf("tour")[where];
+    Report(state, times["p99"].AsDouble(), FrameBudget, 1);
+    state.counters["worst"] = times["worst"].AsDouble();
+}
+
+void PeakMemory(benchmark::State& state) {
+    Report(state, FiguresOf("tour")["peak"].AsDouble(), FiguresOf("bare")["peak"].AsDouble(), 2);
+}
+
+void MemoryAfterAllLevels(benchmark::State& state) {
+    Report(state, FiguresOf("campaign")["late"].AsDouble(), FiguresOf("campaign")["early"].AsDouble(), 1.1);
+}
+
+BENCHMARK(FirstPicture)->Iterations(1);
+BENCHMARK(HomeScreenUp)->Iterations(1);
+BENCHMARK_CAPTURE(SlowFrames, Map, "map")->Iterations(1);
+BENCHMARK_CAPTURE(SlowFrames, Windows, "windows")->Iterations(1);
+BENCHMARK_CAPTURE(SlowFrames, Play, "play")->Iterations(1);
+BENCHMARK(PeakMemory)->Iterations(1);
+BENCHMARK(MemoryAfterAllLevels)->Iterations(1);
+
+} // namespace

@@ -1,0 +1,166 @@
+#include "Probes.h"
+
+#include "Yardstick.h"
+#include "engine/audio/Mixer.h"
+#include "engine/core/Error.h"
+#include "engine/core/Global.h"
+#include "engine/render/Display.h"
+#include "support/board/Bot.h"
+#include "support/game/GameTest.h"
+
+#include <chrono>
+#include <iostream>
+#include <sys/resource.h>
+#include <thread>
+
+namespace bench {
+
+using namespace engine;
+using namespace Tessel::Framework::MatchGame;
+using EliminateModule::test::Bot;
+
+namespace {
+
+using Steady = std::chrono::steady_clock;
+
+double MillisecondsSince(Steady::time_point start) {
+    return std::chrono::duration<double, std::milli>(Steady::now() - start).count();
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+/// Shows the headless game in a window, and times each frame: its logic, the bot's thinking and the drawing.
+class Screen : public Component {
+public:
+    /// With `drawEvery` 1 it keeps to 60 Hz.
+    explicit Screen(int drawEvery) : drawEvery(drawEvery) {}
+
+    Display display{"Tessel", false};
+    std::optional<Steady::time_point> firstPicture;
+    std::vector<double> frames;
+
+private:
+    void OnFrame(float) override {
+        if (firstPicture && Time::Frame() % drawEvery != 0)
+            return;
+        display.DrawFrame();
+        Yardstick::FinishDrawing();
+        firstPicture = firstPicture.value_or(Steady::now());
+        if (drawEvery == 1) {
+            frames.push_back(MillisecondsSince(frameStart));
+            std::this_thread::sleep_until(frameStart + std::chrono::duration<float>(Time::Step));
+        }
+        frameStart = Steady::now();
+    }
+
+    int drawEvery;
+    Steady::time_point frameStart = Steady::now();
+};
+
+class Player : public Tessel::Framework::MatchGame::test::GameTest {
+public:
+    Json Tour(Steady::time_point start) {
+        Json figures;
+        Open(40, 1);
+        WaitForWindow("MainMenuWindow");
+        figures.Set("home", MillisecondsSince(start));
+        figures.Set("firstPicture", MillisecondsSince(start) - MillisecondsSince(*screen->firstPicture));
+
+        TakeFrames(figures, "startUp");
+        GoHome();
+        TakeFrames(figures, "windows");
+        for (const float to : {300.f, 300.f, 300.f, 1600.f, 1600.f, 1600.f}) {
+            engine::test::Drag({540, 950}, {540, to}, 20);
+            engine::test::StepSeconds(1);
+        }
+        TakeFrames(figures, "map");
+        EnterLevel(40);
+        TakeFrames(figures, "loading");
+        Bot().Play();
+        TakeFrames(figures, "play");
+        figures.Set("peak", PeakMegabytes());
+        return figures;
+    }
+
+    Json Campaign() {
+        constexpr int MovesPerLevel = 6;
+        Json figures;
+        Open(6, 20);
+        for (int level = 6; level <= Game().MaxLevel(); ++level) {
+            GoHome();
+            EnterLevel(level);
+            Bot bot;
+            for (int move = 0; move < MovesPerLevel && !bot.PlayOneMove(); ++move) {
+            }
+            WinLevel();
+            WaitUntil(
+                "the level's end", [] { return FrontWindow().ends_with("Window"); }, 120);
+            figures.Set(level <= 10 ? "early" : "late", PeakMegabytes());
+        }
+        return figures;
+    }
+
+private:
+    void TestBody() override {}
+
+    void Open(int level, int drawEvery) {
+        settings.clear();
+        LaunchAtLevel(level, [&](PlayerPrefService&) {
+            screen = Object::Create("Screen")->Add<Screen>(drawEvery);
+            Global<Mixer>().Open();
+        });
+    }
+
+    void TakeFrames(Json& figures, std::string_view name) {
+        auto frames = std::exchange(screen->frames, {});
+        std::ranges::sort(frames);
+        Json& times = figures.Set(name, {});
+        times.Set("p99", frames.at(frames.size() * 99 / 100));
+        times.Set("worst", frames.back());
+    }
+
+    Handle<Screen> screen;
+};
+
+Json BareWindow(Steady::time_point start) {
+    Json figures;
+    Yardstick yardstick(true);
+    yardstick.DrawFrame();
+    figures.Set("firstPicture", MillisecondsSince(start));
+    for (int frame = 0; frame < 60; ++frame)
+        yardstick.DrawFrame();
+    figures.Set("peak", PeakMegabytes());
+    return figures;
+}
+
+} // namespace
+
+int RunProbe(std::string_view name) {
+    const Steady::time_point start = Steady::now();
+    const Json figures = name == "bare"   ? BareWindow(start)
+                         : name == "tour" ? Player().Tour(start)
+                                          : Player().Campaign();
+    std::cout << figures.Dump();
+    return 0;
+}
+
+const Json& FiguresOf(const std::string& probe) {
+    static std::map<std::string, Json> known;
+    if (!known.contains(probe)) {
+        const std::string command = Format("/proc/{}/exe {} {}", getpid(), ProbeOption, probe);
+        FILE* pipe = popen(command.c_str(), "r");
+        std::string output;
+        for (int c = 0; pipe && (c = std::fgetc(pipe)) != EOF;)
+            output += static_cast<char>(c);
+        if (!pipe || pclose(pipe) != 0 || !output.starts_with('{'))
+            throw Error("the probe \"{}\" failed: {}", probe, output);
+        known[probe] = Json::Parse(output);
+    }
+    return known[probe];
+}
+
+} // namespace bench

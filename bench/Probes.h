@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Json.h"
+
+// Start-up time and memory belong to a whole process, so each is measured in one of its own: this program, started
+// again as a probe. A probe opens a window on the desktop and prints its figures as JSON.
+namespace bench {
+
+inline constexpr std::string_view ProbeOption = "--probe";
+
+/// "bare" is a window with the yardstick's frame. "tour" is the game at 60 Hz: start-up, the map, windows and a level.
+/// "campaign" visits every level, as fast as it can.
+int RunProbe(std::string_view name);
+
+/// Runs the probe once, and gives its figures from then on.
+const engine::Json& FiguresOf(const std::string& probe);
+
+} // namespace bench
