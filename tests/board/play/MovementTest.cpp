@@ -151,6 +151,8 @@ TEST_F(SpawnerTest, ScriptCapsFloorsAndTargetLinks) {
                    {{DoughNut, 3}}),
               Kinds(3, DoughNut));
     EXPECT_EQ(Fill({.itemTypes = {Match1}, .rates = {5}}), Kinds(2, Match1)) << "no third of a colour";
+    EXPECT_EQ(Fill({.itemTypes = {DoughNut}, .rates = {5}, .sameTimeThresholds = {2}}), Kinds(2, DoughNut))
+        << "no links";
     EXPECT_EQ(Fill({.itemTypes = {None}, .rates = {5}}), Kinds());
 }
 

@@ -99,6 +99,10 @@ TEST_F(HudTest, AMissingIconLeavesItsPlaceEmpty) {
 TEST_F(HudTest, ALevelWithoutTargetsIsWonAtOnce) {
     Start(small, {.targets = {}});
     EXPECT_TRUE(Driver().IsInWinState());
+
+    Start(small, {.targets = {{Match1, 0}}});
+    Hud().FreshTarget(Match1, -1, false);
+    EXPECT_EQ(Find("bottle").Get<Animator>()->GetFloat("targetProcess"), 1);
 }
 
 TEST_F(HudTest, TheScoreBarLightsEachStarOnce) {
