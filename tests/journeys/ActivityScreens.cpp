@@ -1,9 +1,9 @@
-// Opens every activity window in the languages that strain a layout most, and leaves a screenshot of each.
+// Opens every activity window in every language, and leaves a screenshot of each.
 #include "activities/offer/OnSaleService.h"
 #include "activities/rush/RushLevelService.h"
+#include "activities/rush/RushTips.h"
 #include "activities/starbox/StarBoxService.h"
 #include "engine/scene/Template.h"
-#include "activities/rush/RushTips.h"
 #include "support/game/ActivityTest.h"
 
 namespace Tessel::Framework::MatchGame::test {
@@ -86,7 +86,8 @@ TEST_P(ActivityScreens, EveryTextFits) {
     Look("tips");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ActivityScreens, ::testing::Values("en", "de", "ru", "ja"));
+INSTANTIATE_TEST_SUITE_P(Languages, ActivityScreens,
+                         ::testing::Values("en", "de", "ru", "ja", "fr", "ko", "pt", "es", "zh"));
 
 } // namespace
 } // namespace Tessel::Framework::MatchGame::test

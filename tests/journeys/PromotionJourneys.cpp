@@ -64,6 +64,8 @@ TEST_F(PromotionJourney, TheWheelStopsOnThePrizeThatItGrants) {
             &listener, [&](KnapItemType kind, int count, const auto&) { changes.emplace_back(kind, count); });
         Tap("Pay");
         EXPECT_FALSE(CanTap(Find("Close")));
+        WaitUntil("the pointer's tick", [] { return Find("Pointer")->LocalRotation() > 5 && Find("wheel_tick"); });
+        WaitUntil("the swing past the prize", [] { return Find("Axle")->LocalRotation() < -5; });
         TakeReward();
 
         const auto height = [](const Handle<Object>& slot) { return slot->Find("Prize")->Position().y; };

@@ -18,8 +18,10 @@ struct DialInfo {
 // The motion of one spin, clockwise: it speeds up, brakes, and coasts on until the prize is under the pointer.
 class LotteryDial {
 public:
+    static constexpr float SegmentAngle = 45;
+
     // The angle at which a position, 1 to 8, is under the pointer.
-    static constexpr float RestAngle(int position) { return static_cast<float>(position) * -45 + 22.5f; }
+    static constexpr float RestAngle(int position) { return (0.5f - static_cast<float>(position)) * SegmentAngle; }
 
     LotteryDial(const DialInfo& info, float rotation, int position);
 

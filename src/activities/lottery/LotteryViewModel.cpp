@@ -20,7 +20,9 @@ namespace {
 
 constexpr float PrizeDelay = 0.75f;
 
-LotteryService& Lottery() { return Game().LotteryService(); }
+LotteryService& Lottery() {
+    return Game().LotteryService();
+}
 
 ResChangedData LotteryContext() {
     return ChangeContext(Constant::ActivityId::Lottery, ActivityTrackInfo(Constant::ActivityId::Lottery));
@@ -107,6 +109,7 @@ Routine LotteryViewModel::Spin(LotteryItemInfo prize) {
         if (dial.HasStopped())
             break;
     }
+    DialStopped.Raise();
     Lottery().LotterySuccessfully();
     Log::Info("position:{}", prize.position);
     co_await Seconds(PrizeDelay);

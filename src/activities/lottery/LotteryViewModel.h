@@ -21,6 +21,7 @@ public:
     void OnHide() override;
 
     engine::Property<float> Rotation;
+    engine::InteractionRequest DialStopped;
     engine::Property<bool> Interaction{true};
     engine::Property<bool> AdBtnInteraction;
     engine::Property<bool> HorseRaceLampEnable;

@@ -4,6 +4,10 @@
 #include "activities/lottery/LotteryDial.h"
 #include "shell/ui/ButtonDisabler.h"
 
+namespace engine {
+class Animator;
+}
+
 namespace Tessel::Framework::MatchGame {
 
 using LotteryItem = EliminateShowItem;
@@ -18,11 +22,14 @@ private:
     void OnCreate(const engine::Bundle& bundle) override;
     void OnShow() override;
     void UpdateButtons();
+    void TurnDial(float degrees);
 
     std::optional<ButtonDisabler> adLook, coinsLook;
     engine::Handle<engine::Button> lotteryWithAdBtn, lotteryWithCoinsBtn, closeBtn;
     engine::Handle<engine::Text> lotteryWithAdText, lotteryWithCoinsText, lotteryCostCoinsText;
     engine::Handle<engine::Object> baseMapTF, horseRaceLampEffect;
+    engine::Handle<engine::Animator> axle, pointer;
+    int segmentAtPointer = 0;
     DialInfo dialInfo;
     std::vector<engine::Handle<LotteryItem>> lotteryItems;
 };
