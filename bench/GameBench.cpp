@@ -19,8 +19,13 @@ void Report(benchmark::State& state, double own, double against, double limit) {
 }
 
 void FirstPicture(benchmark::State& state) {
-    const double bare = FiguresOf("bare")["firstPicture"].AsDouble();
-    Report(state, FiguresOf("tour")["firstPicture"].AsDouble(), bare, 1.5);
+    // The best of several, since whatever else the machine does only ever adds time.
+    double own = 1e9, bare = 1e9;
+    for (int run = 0; run < 5; ++run) {
+        own = std::min(own, bench::Measure("launch")["firstPicture"].AsDouble());
+        bare = std::min(bare, bench::Measure("bare")["firstPicture"].AsDouble());
+    }
+    Report(state, own, bare, 1.5);
 }
 
 void HomeScreenUp(benchmark::State& state) {

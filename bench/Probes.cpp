@@ -63,12 +63,20 @@ private:
 
 class Player : public Tessel::Framework::MatchGame::test::GameTest {
 public:
+    Json FirstPicture(Steady::time_point start) {
+        settings.clear();
+        Boot([&](PlayerPrefService&) { OpenScreen(1); });
+        engine::test::StepFrames();
+        Json figures;
+        figures.Set("firstPicture", MillisecondsSince(start) - MillisecondsSince(screen->firstPicture.value()));
+        return figures;
+    }
+
     Json Tour(Steady::time_point start) {
         Json figures;
         Open(40, 1);
         WaitForWindow("MainMenuWindow");
         figures.Set("home", MillisecondsSince(start));
-        figures.Set("firstPicture", MillisecondsSince(start) - MillisecondsSince(*screen->firstPicture));
 
         TakeFrames(figures, "startUp");
         GoHome();
@@ -109,10 +117,12 @@ private:
 
     void Open(int level, int drawEvery) {
         settings.clear();
-        LaunchAtLevel(level, [&](PlayerPrefService&) {
-            screen = Object::Create("Screen")->Add<Screen>(drawEvery);
-            Global<Mixer>().Open();
-        });
+        LaunchAtLevel(level, [&](PlayerPrefService&) { OpenScreen(drawEvery); });
+    }
+
+    void OpenScreen(int drawEvery) {
+        screen = Object::Create("Screen")->Add<Screen>(drawEvery);
+        Global<Mixer>().Open();
     }
 
     void TakeFrames(Json& figures, std::string_view name) {
@@ -141,25 +151,29 @@ Json BareWindow(Steady::time_point start) {
 
 int RunProbe(std::string_view name) {
     const Steady::time_point start = Steady::now();
-    const Json figures = name == "bare"   ? BareWindow(start)
-                         : name == "tour" ? Player().Tour(start)
-                                          : Player().Campaign();
+    const Json figures = name == "bare"     ? BareWindow(start)
+                         : name == "launch" ? Player().FirstPicture(start)
+                         : name == "tour"   ? Player().Tour(start)
+                                            : Player().Campaign();
     std::cout << figures.Dump();
     return 0;
 }
 
+Json Measure(const std::string& probe) {
+    const std::string command = Format("/proc/{}/exe {} {}", getpid(), ProbeOption, probe);
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    for (int c = 0; pipe && (c = std::fgetc(pipe)) != EOF;)
+        output += static_cast<char>(c);
+    if (!pipe || pclose(pipe) != 0 || !output.starts_with('{'))
+        throw Error("the probe \"{}\" failed: {}", probe, output);
+    return Json::Parse(output);
+}
+
 const Json& FiguresOf(const std::string& probe) {
     static std::map<std::string, Json> known;
-    if (!known.contains(probe)) {
-        const std::string command = Format("/proc/{}/exe {} {}", getpid(), ProbeOption, probe);
-        FILE* pipe = popen(command.c_str(), "r");
-        std::string output;
-        for (int c = 0; pipe && (c = std::fgetc(pipe)) != EOF;)
-            output += static_cast<char>(c);
-        if (!pipe || pclose(pipe) != 0 || !output.starts_with('{'))
-            throw Error("the probe \"{}\" failed: {}", probe, output);
-        known[probe] = Json::Parse(output);
-    }
+    if (!known.contains(probe))
+        known[probe] = Measure(probe);
     return known[probe];
 }
 

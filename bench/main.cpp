@@ -27,7 +27,7 @@ public:
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     if (argc == 3 && std::string_view(argv[1]) == bench::ProbeOption)
         return bench::RunProbe(argv[2]);
     benchmark::Initialize(&argc, argv);
@@ -37,4 +37,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return reporter.failed ? 1 : 0;
+} catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return 1;
 }

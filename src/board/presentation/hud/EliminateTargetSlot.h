@@ -5,6 +5,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 
+#include <functional>
+
 namespace engine {
 class Animator;
 class Text;

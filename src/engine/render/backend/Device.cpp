@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/backend/Images.h"
 
+#include <SDL_image.h>
 #include <SDL_opengl.h>
 #include <malloc.h>
 
@@ -56,6 +57,7 @@ Device::Device(SDL_Window& window, bool waitForRefresh) : older(Current()) {
     // Left to itself, the allocator keeps the large buffers of picture decoding for the rest of the run.
     mallopt(M_MMAP_THRESHOLD, 4 << 20);
 #endif
+    IMG_Init(IMG_INIT_PNG); // Before any decoding thread would race to.
     software = IsSoftwareOpenGl();
     Global<NewestDevice>().device = this;
 }
@@ -102,13 +104,14 @@ void Device::ChooseDetail(int shownWidth) {
     if (std::exchange(detail, wanted) == wanted)
         return;
     uploads.clear();
-    decoding = nullptr;
+    decoding.clear();
 }
 
 void Device::ContinuePreparing() {
-    if (decoding) {
-        if (decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-            UploadTexture(std::shared_ptr(decoding));
+    if (!decoding.empty()) {
+        const auto& [picture, pixels] = *decoding.begin();
+        if (pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            UploadTexture(std::shared_ptr(picture));
         return;
     }
     std::erase_if(waiting, [this](const auto& picture) { return uploads.contains(picture.get()); });
@@ -116,8 +119,13 @@ void Device::ContinuePreparing() {
         return;
     const std::shared_ptr<Texture> next = std::move(waiting.back());
     waiting.pop_back();
-    decoded = std::async(std::launch::async, DecodeImage, next->File(), Assets::Read(next->File()), detail);
-    decoding = next;
+    StartDecoding(next);
+}
+
+void Device::StartDecoding(const std::shared_ptr<Texture>& picture) {
+    const std::string& file = picture->File();
+    if (Assets::Exists(file) && !decoding.contains(picture))
+        decoding.emplace(picture, std::async(std::launch::async, DecodeImage, file, Assets::Read(file), detail));
 }
 
 Bitmap Device::Rasterise(const DrawList& list, int width, int height) {
@@ -138,6 +146,9 @@ Bitmap Device::Rasterise(const DrawList& list, int width, int height) {
 // Making a rendered texture's pixels draws too, so this must be over before drawing begins.
 void Device::UploadTextures(const DrawList& list) {
     std::erase_if(uploads, [](const auto& entry) { return entry.second.source.expired(); });
+    for (const DrawList::Batch& batch : list.batches)
+        if (batch.texture && !uploads.contains(batch.texture.get()))
+            StartDecoding(batch.texture);
     for (const DrawList::Batch& batch : list.batches) {
         if (!batch.texture)
             continue;
@@ -148,13 +159,12 @@ void Device::UploadTextures(const DrawList& list) {
 }
 
 void Device::UploadTexture(const std::shared_ptr<Texture>& source) {
-    const bool prepared = source == decoding;
-    if (prepared)
-        decoding = nullptr;
+    auto prepared = decoding.extract(source);
     // A faulty picture is reported once, and then left out.
     Upload upload{source, source->Version(), nullptr};
     LogExceptions([&] {
-        upload.texture = MakeTexture(prepared ? decoded.get() : source->Pixels(detail), source->IsMipmapped());
+        upload.texture =
+            MakeTexture(prepared ? prepared.mapped().get() : source->Pixels(detail), source->IsMipmapped());
     });
     uploads[source.get()] = std::move(upload);
 }

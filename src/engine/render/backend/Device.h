@@ -37,6 +37,7 @@ private:
     void UploadTexture(const std::shared_ptr<Texture>& source);
     void ChooseDetail(int shownWidth);
     void ContinuePreparing();
+    void StartDecoding(const std::shared_ptr<Texture>& picture);
     SdlPointer<SDL_Texture> MakeTexture(const Bitmap& bitmap, bool mipmapped) const;
     void Clear(Color color);
     void DrawTriangles(const DrawList& list, int width, int height);
@@ -49,9 +50,8 @@ private:
     Detail detail = Detail::Full;
 
     std::vector<std::shared_ptr<Texture>> waiting;
-    /// The picture that is being decoded, if any.
-    std::shared_ptr<Texture> decoding;
-    std::future<Bitmap> decoded;
+    /// Each on a thread of its own.
+    std::unordered_map<std::shared_ptr<Texture>, std::future<Bitmap>> decoding;
 };
 
 } // namespace engine
