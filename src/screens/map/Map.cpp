@@ -173,6 +173,7 @@ void Map::SetMapCameraPosition(Vec2 position) {
 
 void Map::OnBeginDrag(Vec2) {
     isDraging = true;
+    prePosition = CameraPosition();
     StopMovement();
 }
 

@@ -3,8 +3,10 @@
 #include "board/play/Eliminate.h"
 #include "economy/inventory/KnapsackItemMgr.h"
 #include "economy/lives/PlayerLifeService.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Global.h"
+#include "engine/core/Strings.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -14,6 +16,7 @@
 #include "screens/map/Map.h"
 #include "screens/map/MapService.h"
 #include "shell/loading/GameLoadingWindow.h"
+#include "support/board/DrawnLevel.h"
 
 namespace Tessel::Framework::MatchGame::test {
 
@@ -36,6 +39,19 @@ Handle<Object> FindActive(const Object& root, std::string_view path) {
     return nullptr;
 }
 
+void InstallDrawnLevels(int count) {
+    using namespace EliminateModule::test;
+    const auto board = DrawLevel({"1 2 1 3 4 5", "3 1 4 5 2 3", "4 5 2 3 4 2", "2 3 4 2 5 3", "5 2 5 4 3 2"},
+                                 {.moves = 20, .targets = {{EliminateModule::EliminateItemType::Match1, 100}}});
+    std::vector<std::string> rows;
+    for (int level = 1; level <= count; ++level) {
+        InstallLevel(level, board);
+        rows.push_back(
+            Format(R"({{"ID": {}, "Type": {:d}, "TwoStars": 1000, "ThreeStars": 2000}})", level, level % 10 == 0));
+    }
+    Assets::Override("tables/LevelData.json", "[" + Join(rows, ",") + "]");
+}
+
 } // namespace
 
 void GameTest::Boot(const Prepare& prepare) {
@@ -48,6 +64,8 @@ void GameTest::Boot(const Prepare& prepare) {
     running.emplace(GameOptions{engine::test::BuildFolder(), saveFolder.Path(), settings, application});
     if (overrideAssets)
         overrideAssets();
+    if (drawnLevels > 0)
+        InstallDrawnLevels(drawnLevels);
     if (prepare) {
         PlayerPrefService prefs;
         prepare(prefs);
@@ -123,9 +141,13 @@ void GameTest::TapLevel(int level) {
 
 void GameTest::EnterLevel(int level) {
     TapLevel(level);
+    TapPlay();
+    WaitForBoard();
+}
+
+void GameTest::TapPlay() {
     WaitForWindow("LevelWindow");
     Tap(Find("PlaySmall") ? "PlaySmall" : "Play");
-    WaitForBoard();
 }
 
 void GameTest::WaitForBoard() {

@@ -36,6 +36,8 @@ protected:
     std::string systemLanguage = "en";
     std::uint64_t seed = 1;
     std::function<void()> overrideAssets; // at every launch, restarts included
+    // Above 0: that many small levels without tutorials take the place of the shipped ones.
+    int drawnLevels = 0;
 
     // ---- Starting and ending
 
@@ -59,6 +61,8 @@ protected:
     void CloseFrontWindow();
     // On the map, after scrolling there.
     void TapLevel(int level);
+    // On the level-start panel, whichever of its two Play buttons is shown.
+    void TapPlay();
     // From the home screen: the level's button, Play, and WaitForBoard.
     void EnterLevel(int level);
     // Until the loading screen is gone and the level's opening prompt is over; a tutorial may be showing.

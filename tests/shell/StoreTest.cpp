@@ -1,0 +1,131 @@
+// What is kept between runs, below the level of the game: the preference store, persistent values and the cipher.
+#include "engine/assets/Assets.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Global.h"
+#include "engine/storage/KeyValueStore.h"
+#include "shell/GameSettings.h"
+#include "shell/prefs/CryptoPrefs.h"
+#include "shell/prefs/PresistentService.h"
+#include "support/EngineTest.h"
+
+namespace Tessel::Framework::MatchGame::test {
+namespace {
+
+using namespace engine;
+
+class Store : public engine::test::EngineTest {
+protected:
+    Store() { Global<GameSettings>() = GameSettings::Read(Assets::Read("settings.json"), {}); }
+
+    static PlayerPrefService LaunchOn(DateTime time) {
+        Clock::Set(time);
+        PlayerPrefService prefs;
+        prefs.Init();
+        return prefs;
+    }
+};
+
+// The expected texts come from md5sum and from `openssl enc -aes-256-cbc -nopad` with the shipped key and vector.
+TEST_F(Store, TheInventoryCipherAgreesWithTheStandardTools) {
+    EXPECT_EQ(CryptoPrefs::GetHash("Coin"), "ff45bd9a024c61169a542316bd7b3b1a");
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {"900", "A630brqO4V4veTnrtzJ4yQ=="},
+        {"1234567890123456", "5FiPrBsIW+XEDZ8920hI5A=="},
+        {"12345678901234567", "5FiPrBsIW+XEDZ8920hI5LMPZdiYSOLoovVWIDuziY4="},
+    };
+    for (const auto& [plain, stored] : cases) {
+        EXPECT_EQ(CryptoPrefs::Encrypt(plain), stored);
+        EXPECT_EQ(CryptoPrefs::Decrypt(stored), plain);
+    }
+    EXPECT_ANY_THROW(CryptoPrefs::Decrypt("not base64!"));
+    EXPECT_ANY_THROW(CryptoPrefs::Decrypt("OTAw"));
+}
+
+TEST_F(Store, ValuesOfEveryKindComeBackUnchangedAndAreNotStoredInTheClear) {
+    const DateTime time(2026, 5, 17, 23, 59, 58);
+    PlayerPrefService writer;
+    writer.SetInt("int", -7);
+    writer.SetLong("long", time.Ticks() + 1);
+    writer.SetFloat("float", 0.99f);
+    writer.SetObject("time", time);
+    writer.UserPrefs().Set("text", std::string("a \"pear\""));
+
+    const PlayerPrefService reader;
+    EXPECT_EQ(reader.GetInt("int"), -7);
+    EXPECT_EQ(reader.GetLong("long"), time.Ticks() + 1);
+    EXPECT_EQ(reader.GetFloat("float"), 0.99f);
+    EXPECT_EQ(reader.GetObject<DateTime>("time"), time);
+    EXPECT_EQ(reader.GetString("text"), "a \"pear\"");
+    EXPECT_EQ(reader.GetLong("missing", 5), 5);
+    EXPECT_EQ(Global<KeyValueStore>().Get("mww@7.text")->find("pear"), std::string::npos);
+    EXPECT_EQ(Global<KeyValueStore>().Get("mww@7._KEYS_"), "float,int,long,text,time");
+}
+
+TEST_F(Store, AValueThatCannotBeDecodedReadsAsNeverWritten) {
+    PlayerPrefService prefs;
+    prefs.SetBool("other kind", true);
+    Global<KeyValueStore>().Set("mww@7.not base64", "%%%");
+    Global<KeyValueStore>().Set("mww@7.wrong key", "AAAAAAAAAAAAAAAAAAAAAA==");
+    for (const std::string key : {"other kind", "not base64", "wrong key"}) {
+        EXPECT_EQ(prefs.GetInt(key), 0);
+        EXPECT_TRUE(Logged("\"" + key + "\" is damaged"));
+    }
+}
+
+TEST_F(Store, TheDailyResetFollowsTheCalendar) {
+    const struct {
+        DateTime launch;
+        int streak;
+        bool isNewDay;
+    } launches[] = {{{2026, 3, 2, 23, 59}, 1, false},
+                    {{2026, 3, 3, 0, 1}, 2, true},
+                    {{2026, 3, 3, 20}, 2, false},
+                    {{2026, 3, 4, 9}, 3, true},
+                    {{2026, 3, 6, 9}, 1, true}};
+    for (const auto& [time, streak, isNewDay] : launches) {
+        PlayerPrefService().SetInt("ReviveVideo_DailyNum", 1);
+        const PlayerPrefService prefs = LaunchOn(time);
+        EXPECT_EQ(prefs.GetInt("ContinueLoginDayTimes"), streak) << time.ToString();
+        EXPECT_EQ(prefs.GetInt("ReviveVideo_DailyNum"), isNewDay ? 0 : 1) << time.ToString();
+        EXPECT_TRUE(prefs.GetBool("Music"));
+    }
+}
+
+TEST_F(Store, PersistentHandlesAreSharedByKeyAndIgnoreAnEmptyOne) {
+    PlayerPrefService prefs;
+    PresistentService service(prefs);
+    service.GetPresistentInt("count").Add(-1);
+    EXPECT_EQ(prefs.GetInt("count"), -1);
+    EXPECT_EQ(&service.GetPresistentObject<DateTime>("day"), &service.GetPresistentObject<DateTime>("day"));
+
+    service.GetPresistentInt("").Set(3);
+    EXPECT_FALSE(prefs.UserPrefs().ContainsKey(""));
+    EXPECT_TRUE(Logged("save key is null or emtpy"));
+}
+
+TEST_F(Store, SettingsRefuseUnknownNamesAndBadValuesWithoutShowingThem) {
+    const std::string shipped = Assets::Read("settings.json");
+    const GameSettings changed = GameSettings::Read(
+        shipped, {"MaxLevel=7", "FullLevel=true", "SampleAccountName=12", "LanTypeForDebugMode=German"});
+    EXPECT_EQ(changed.MaxLevel, 7);
+    EXPECT_TRUE(changed.FullLevel);
+    EXPECT_EQ(changed.SampleAccountName, "12");
+    EXPECT_EQ(changed.LanTypeForDebugMode, SystemLanguage::German);
+
+    for (const std::string bad :
+         {"Cheat=true", "MaxLevel=many", "MaxLevel=-1", "UseSDK=2", "StoreKey=hunter2", "InventoryIV=hunter2"}) {
+        try {
+            GameSettings::Read(shipped, {bad});
+            ADD_FAILURE() << bad << " was accepted";
+        } catch (const std::exception& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find(bad.substr(0, bad.find('='))), std::string::npos) << message;
+            EXPECT_EQ(message.find("hunter2"), std::string::npos) << message;
+        }
+    }
+    EXPECT_ANY_THROW(GameSettings::Read(shipped, {"FullLevel"}));
+}
+
+} // namespace
+} // namespace Tessel::Framework::MatchGame::test
