@@ -72,7 +72,8 @@ def synthesise(source, kind, words, wav):
         return ["channels", 1]
     if kind == "tone":
         wave, pitch, seconds, *effects = words
-        sound = [wave, pitch]
+        # A falling "/" sweep of any wave but a sine comes out of sox as a flat line; its "-" sweep sounds.
+        sound = [wave, pitch if wave == "sine" else pitch.replace("/", "-")]
     else:
         colour, seconds, *effects = words
         sound = [f"{colour}noise"]

@@ -168,6 +168,11 @@ void EliminateDemo::ShowCurrentTargetInfo() {
     }
 }
 
+void EliminateDemo::OnGameStateChanged(GameState state) {
+    if (state != GameState::PLAYING)
+        ShowOnly(state == GameState::WIN ? winInfo : loseWindow);
+}
+
 void EliminateDemo::Show() {
     ShowOnly(levelChoice);
     const auto chosen = ChosenLevel();
@@ -199,7 +204,7 @@ void EliminateDemo::OnLoadCompleted(LoadingState state) {
 void EliminateDemo::OnWinned(int bonusCount, const EliminateStatisticsData& statistics) {
     winnedBonusCount->SetText(std::to_string(bonusCount));
     ShowSpecialCounts(winCounters);
-    ShowOnly(winInfo);
+    OnGameStateChanged(GameState::WIN);
     Log::Info("=========================>\n[销毁元素统计：]\n{}[反应统计：]\n{}",
               CounterLines<EliminateItemType>(statistics.itemDestroyCounter),
               CounterLines<EliminateReactType>(statistics.reactCounter));
@@ -209,7 +214,7 @@ void EliminateDemo::OnLosed(const EliminateLoseInfo& loseInfo) {
     loseTargets.Show(loseInfo.TargetIcons, loseInfo.TargetCounts);
     loseType->SetText(std::string(EnumName(loseInfo.LoseType)));
     ShowSpecialCounts(loseCounters);
-    ShowOnly(loseWindow);
+    OnGameStateChanged(GameState::LOSE);
 }
 
 void EliminateDemo::BuySteps() {

@@ -25,6 +25,7 @@ public:
     void Previous() { Browse(-1); }
     void ShowPreWindow();
     void ShowCurrentTargetInfo();
+    void OnGameStateChanged(GameState state);
     void Show();
 
 private:

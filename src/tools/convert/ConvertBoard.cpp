@@ -52,10 +52,10 @@ LevelConvert::RadioData LevelConvert::ToRadioData(const Text& section, const Sou
     RadioData data;
     const Kinds kinds = FirstColours(radio.kinds);
     for (const Kind kind : kinds) {
-        const bool isUnusedColour = IsColour(kind) && kind - Kind::Match1 >= colorCount;
+        const bool isUnusedColour = GetNormalMatchItemIndex(kind) >= colorCount;
         data.ItemTypes.push_back(isUnusedColour ? Kind::None : kind);
         data.ItemRates.push_back(isUnusedColour ? 0 : RateOf(std::ssize(kinds) * oneIn));
-        data.HasNormalMatchType |= IsColour(kind) && !isUnusedColour;
+        data.HasNormalMatchType |= IsNormalMatchItem(kind) && !isUnusedColour;
     }
     return data;
 }

@@ -114,7 +114,7 @@ void LevelConvert::ConvertExits() {
 }
 
 void LevelConvert::ConvertTutorial() {
-    if (parser.helpPointStr.value_or("").empty() || parser.helpScreenStr.value_or("").empty())
+    if (IsInvalidConfigString(parser.helpPointStr) || IsInvalidConfigString(parser.helpScreenStr))
         return;
     analyzer.HasTutoral = true;
     editor.AddTutoralWave();

@@ -139,7 +139,11 @@ void LevelConvert::ConvertFactories() {
         }
     });
     if (anyFactory)
-        AppendGenerateData({.destroyType = Generator3, .mustTypes = Kinds(4, Match6)});
+        SetDefaultFactoryData(Match6);
+}
+
+void LevelConvert::SetDefaultFactoryData(Kind mustType) {
+    AppendGenerateData({.destroyType = Generator3, .mustTypes = Kinds(4, mustType)});
 }
 
 void LevelConvert::ConvertFireflies() {

@@ -25,6 +25,18 @@ public:
     /// For a caller that adds targets of its own afterwards: a source without any is then no fault.
     void ExpectMoreTargets() { moreTargetsFollow = true; }
 
+    /// Adds the rule by which a planter gives four of that kind.
+    void SetDefaultFactoryData(EliminateItemType mustType);
+
+    static bool IsInvalidConfigString(const Text& text) { return !text || text->empty(); }
+    static bool IsNormalMatchItem(EliminateItemType kind) { return IsColour(kind); }
+    /// -1 for a kind that is no colour.
+    static int GetNormalMatchItemIndex(EliminateItemType kind) { return IsColour(kind) ? kind - Kind::Match1 : -1; }
+    /// The symbols of mould.
+    static bool IsAfterOtherMiddleItemHandleSymbol(std::string_view symbol) {
+        return symbol == "H" || symbol == "I" || symbol == "1001" || symbol == "1002";
+    }
+
     const LevelParser& Parser() const { return parser; }
     const LevelAnalyzer& Analyzer() const { return analyzer; }
     EliminateLevelEditorLogicer& LevelLogicer() { return editor; }

@@ -30,7 +30,12 @@ TEST_P(BotPlayTest, EveryBoardComesToRestInOrderAndEnds) {
         Start(FeatureBoards()[GetParam()].level);
         Bot bot(seed);
         bot.skipsBonus = seed % 3 == 0;
-        bot.onTurn = [] { EXPECT_EQ(FindFaultsOfBoard(), "") << Join(Picture(), "\n"); };
+        bot.onTurn = [] {
+            EXPECT_EQ(FindFaultsOfBoard(), "") << Join(Picture(), "\n");
+            // These boards' spawners always have a colour to give.
+            for (const auto& grid : Driver().GetCurrentGrids())
+                EXPECT_FALSE(grid->ExistSpawner() && grid->CanFallTo(EliminateLayer::Middle)) << Join(Picture(), "\n");
+        };
 
         Outcome outcome = bot.Play();
         if (outcome == Outcome::Lost && StepUntil([&] { return !losses.empty(); }, 5)) {

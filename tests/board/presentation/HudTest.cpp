@@ -220,6 +220,19 @@ TEST_F(BoosterTest, ABoosterIsDisarmedByItsButtonAndAskedForAtZero) {
     EXPECT_TRUE(used.empty());
 }
 
+TEST_F(BoosterTest, ABoosterArmedDuringTheLastCascadeIsPutAway) {
+    for (const int wanted : {3, 99}) {
+        Start({"2 1 H6", "1 2 1"}, {.moves = 1, .targets = {{Kind::Match1, wanted}}, .spawners = false});
+        DragCell({1, 1}, {0, 1});
+        StepSeconds(0.25f);
+        TapBooster(PropType::Hammer);
+        ASSERT_TRUE(Find("PropMask").IsActive());
+        ASSERT_TRUE(StepUntil([] { return Driver().IsInWinState() || Driver().IsGameLose(); }));
+        EXPECT_FALSE(Hud().IsFunctionButtonClicked());
+        EXPECT_FALSE(Find("PropMask").IsActive());
+    }
+}
+
 TEST_F(BoosterTest, TheHandSwapsAnyTwoCellsOnce) {
     Start({"1 2 3 4 # H6"}, {.spawners = false});
     TapBooster(PropType::Hand);

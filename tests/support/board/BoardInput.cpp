@@ -24,6 +24,17 @@ EliminateManager& Driver() {
     return *Eliminate::instance().Manager();
 }
 
+// Whether anything could ever come straight into it, which keeps pieces from sliding in from the side.
+bool IsFedStraight(const EliminateGrid& hole) {
+    return hole.ExistSpawner() || std::ranges::any_of(Driver().GetCurrentGrids(), [&](const GridHandle& grid) {
+               const auto portal = grid->ExistPortal();
+               return !grid->IsFallFreezed() && ((portal && portal->outterGrid == &hole) ||
+                                                 std::ranges::any_of(grid->GetNextGrids(), [&](const auto& next) {
+                                                     return next.isStraight && next.grid == &hole;
+                                                 }));
+           });
+}
+
 std::string FaultsOf(const EliminateGrid& grid) {
     std::string faults;
     const auto add = [&](std::string_view what) { faults += Format("({}, {}): {}\n", grid.hIndex, grid.wIndex, what); };
@@ -39,8 +50,12 @@ std::string FaultsOf(const EliminateGrid& grid) {
     if (Distance(piece->Position(), grid.Position()) > 0.01f)
         add("the piece is away from its cell");
     for (const auto& next : grid.GetNextGrids())
-        if (next.isStraight && !grid.IsFallFreezed() && next.grid->CanFallTo(EliminateLayer::Middle))
+        if (!grid.IsFallFreezed() && next.grid->CanFallTo(EliminateLayer::Middle) &&
+            (next.isStraight || !IsFedStraight(*next.grid)))
             add("the piece could fall");
+    if (const auto portal = grid.ExistPortal();
+        portal && !grid.IsFallFreezed() && portal->outterGrid->CanFallTo(EliminateLayer::Middle))
+        add("the piece could enter its portal");
     return faults;
 }
 

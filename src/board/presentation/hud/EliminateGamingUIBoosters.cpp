@@ -46,6 +46,16 @@ void EliminateGamingUI::InitialUIProps(EliminateCoverUI* cover, int level) {
         booster.button->Get<Button>()->clicked.Subscribe(this, [this, propType] { OnBoosterClicked(propType); });
         ChangePropCount(propType, booster.count);
     }
+    // The buttons are dead once the level is over, so a booster armed during the last cascade would keep its mask up.
+    const auto putAway = [this] {
+        if (!usingProp)
+            Disarm();
+    };
+    manager->OnGameWinning.Subscribe(this, [putAway](const EliminateStatisticsData&) { putAway(); });
+    manager->OnGameLoseChanged.Subscribe(this, [putAway](bool isLost) {
+        if (isLost)
+            putAway();
+    });
 }
 
 void EliminateGamingUI::SetFunctionMask(Sprite sprite) {
