@@ -49,6 +49,15 @@ class ContentBuildTest(unittest.TestCase):
     def read(self, name):
         return json.loads((self.built / name).read_text())
 
+    def test_a_falling_sweep_sounds_in_every_wave(self):
+        waves = ("sine", "triangle", "square", "sawtooth")
+        self.write("audio/sweeps.sounds", "".join(f"{wave} -6 dB\n  0 0 tone {wave} 600/300 0.2\n" for wave in waves))
+        self.build()
+        for wave in waves:
+            report = subprocess.run(["sox", self.built / f"audio/{wave}.ogg", "-n", "highpass", "200", "stat"],
+                                    capture_output=True, text=True).stderr
+            self.assertGreater(float(report.split("RMS     amplitude:")[1].split()[0]), 0.05, wave)
+
     def test_sprites_keep_their_size_and_their_edges_are_repeated(self):
         self.write("art/defs.svg", DEFINITIONS)
         self.write("art/parts/half.svg", '<svg width="20" height="40" data-variants="end=light,dark">'
