@@ -29,6 +29,12 @@ tessel_tests(tools_tests FOLDERS tests/tools USES board_support tools)
 tessel_tests(game_tests FOLDERS tests/shell tests/economy tests/screens tests/activities tests/app tests/journeys
              USES game_support)
 
+# Too long for ctest; `./check soak` runs it.
+tessel_sources(soak_sources tests/soak)
+add_executable(soak_tests ${soak_sources} cmake/empty.cpp)
+target_link_libraries(soak_tests PRIVATE game_support GTest::gmock GTest::gtest_main)
+add_dependencies(soak_tests content)
+
 add_test(NAME ContentBuild COMMAND ${PYTHON} ${PROJECT_SOURCE_DIR}/tests/scripts/content_build_test.py)
 
 tessel_sources(bench_sources bench)
