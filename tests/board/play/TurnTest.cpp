@@ -5,6 +5,8 @@
 #include "board/play/results/GameScorer.h"
 #include "board/rules/EliminateReactInfo.h"
 #include "board/rules/EliminateRule.h"
+#include "board/rules/reactions/EliminateReact.h"
+#include "engine/core/Random.h"
 #include "support/board/FeatureBoards.h"
 
 namespace EliminateModule::test {
@@ -172,6 +174,19 @@ TEST_F(TurnTest, ABoardWithoutAMoveIsReshuffledForFree) {
     EXPECT_TRUE(Driver().Rules().FindMostHint());
     EXPECT_EQ(Moves(), 20);
     EXPECT_EQ(FindFaultsOfBoard(), "");
+}
+
+TEST_F(TurnTest, APieceThatADevilAngelUncoversMayMatch) {
+    int matches = 0;
+    for (int seed = 1; seed <= 5; ++seed) {
+        engine::Random::Seed(seed);
+        Start({"1+DevilAngel 1 1 2 3 4 5 H6 2"}, {.spawners = false});
+        Driver().Reactions().DevilAngelMove(Item({0, 0}, EliminateLayer::Top));
+        Settle();
+        EXPECT_EQ(FindFaultsOfBoard(), "");
+        matches += !Item({0, 0}) && !Item({0, 1});
+    }
+    EXPECT_GT(matches, 0);
 }
 
 TEST_F(TurnTest, AHiddenItemAppearsOnce) {

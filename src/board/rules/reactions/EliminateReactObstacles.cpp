@@ -88,6 +88,8 @@ void EliminateReact::DevilAngelMove(ItemHandle devilAngel) {
         if (item != devilAngel)
             item->DevilAngelDestroy();
     grid->MoveIn(devilAngel, true);
+    // The piece that it stood on may have been waiting to match.
+    manager->CheckGridsReactions();
     manager->CheckFall();
 }
 
