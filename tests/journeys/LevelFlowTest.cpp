@@ -174,7 +174,8 @@ TEST_F(LevelFlow, TheRatingIsAskedForAtLevel25AndThenAtSomeTens) {
 }
 
 TEST_F(LevelFlow, ALevelThatCannotBeLoadedLeadsHomeAndTakesNothing) {
-    ExpectError("");
+    for (const char* error : {"is broken", "could not be loaded", "打点异常"})
+        ExpectError(error);
     LaunchAtHome(22);
     Game().KnapsackService().SetItemCount(KnapItemType::PreHor, 2);
     const auto expectHomeAfter = [&](const std::function<void()>& start) {
