@@ -50,14 +50,14 @@ GridList FindRefreshGridSlots(const GridMatrix& grids, const CellMask& movable) 
 
 using PiecesByColour = std::array<ItemList, MATCH_COLOURS.size()>;
 
-// The uncovered plain pieces; within a row from the right.
+// The uncovered plain pieces; within a row from the right. A dyed sack has a colour's kind, but is no piece.
 PiecesByColour RefreshablePieces(const GridMatrix& grids) {
     PiecesByColour pieces;
     for (int h = 0; h < grids.Height(); ++h) {
         for (int w = grids.Width() - 1; w >= 0; --w) {
             const GridHandle grid = grids.At(h, w);
             const ItemHandle piece = grid && !grid->GetTopCoverItem() ? grid->GetMatchItem() : nullptr;
-            if (piece && IsColour(piece->GetItemType()))
+            if (piece && IsColour(piece->GetItemType()) && piece->EnableMatch())
                 pieces[piece->GetItemType() - EliminateItemType::Match1].push_back(piece);
         }
     }

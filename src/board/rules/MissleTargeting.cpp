@@ -74,7 +74,8 @@ void MissleTargeting::ScoreItem(GridHandle grid, const EliminateItem& item) {
     EliminateItemType kind = ownKind;
     if (IsBetween(kind, MoveBox2, MoveBox5) && item.LifeIndex() >= 1)
         kind = DogBox2 + (kind - MoveBox2);
-    bool isTarget = manager.IsTarget(kind);
+    // A level names only the weakest kind of a family as its target, but the stronger ones count for it too.
+    bool isTarget = manager.IsTarget(kind) || manager.IsTarget(item.GetOriginType());
     if (const auto controller = item.GetItemController()) {
         kind = controller->GetItemType();
         isTarget = isTarget || manager.IsTarget(kind);

@@ -184,5 +184,18 @@ TEST_F(ItemTest, CollectiblesCountOnceAndKeepToTheirLimits) {
               std::pair(-1, 0));
 }
 
+TEST_F(ItemTest, CollectiblesLeftAtTheWinDoNotCount) {
+    setup.CollectionInfo = {.MissionId = 7, .Total = 9, .Weight = 0, .Most = 9, .Amount = 3};
+    Start({"1 # 2 # 3 # 4 # H6"}, {.moves = 3, .targets = {{ObstacleOne, 1}}, .spawners = false});
+    const auto pieces = Driver().GetAllMatchItems();
+    const auto carries = [](ItemHandle piece) { return piece->IsCollectionActive(); };
+    ASSERT_EQ(std::ranges::count_if(pieces, carries), 3);
+    UseBooster(PropType::Hammer, (*std::ranges::find_if(pieces, carries))->GetContainGrid()->Place());
+
+    Driver().FreshTarget(ObstacleOne, -1, false);
+    ASSERT_TRUE(StepUntil([&] { return !wins.empty(); }));
+    EXPECT_EQ(Driver().CollectionItemCreator().GetCollectionCounter().Count, 1);
+}
+
 } // namespace
 } // namespace EliminateModule::test

@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "support/EngineTest.h"
 
+#include <filesystem>
 #include <gmock/gmock.h>
 
 namespace EliminateModule {
@@ -286,6 +287,29 @@ TEST_F(LevelFormatTest, ToolPathsKeepForwardSlashes) {
     EXPECT_EQ(GetFileName("12.txt", true), "12.txt");
     EXPECT_EQ(CombinePath({"levels", "pack/", "1.txt"}), "levels/pack/1.txt");
     EXPECT_EQ(ToProjectAssetPath("/game/data\\levels\\1.txt", "/game/data"), "Assets/levels/1.txt");
+}
+
+struct PackInfo {
+    int levels = 0;
+
+    void Describe(engine::Fields& fields) { fields("levels", levels); }
+    engine::Json ToJson() const {
+        engine::Json json;
+        json.Set("levels", levels);
+        return json;
+    }
+};
+
+TEST_F(LevelFormatTest, ToolsListFilesAndSaveRecords) {
+    const engine::test::TempFolder folder;
+    std::filesystem::create_directory(folder / "pack");
+    const std::string file = folder / "pack/info.json";
+    EliminateUtility::SaveJson(PackInfo{12}, file, true);
+    engine::Files::WriteText(file + ".meta", "");
+
+    EXPECT_EQ(EliminateUtility::LoadJsonByPath<PackInfo>(file).levels, 12);
+    EXPECT_THAT(EliminateFileUtility::GetAllFiles(folder.Path()), testing::ElementsAre(file));
+    EXPECT_THAT(EliminateFileUtility::GetAllFiles(folder.Path(), true), testing::ElementsAre(file, file + ".meta"));
 }
 
 } // namespace

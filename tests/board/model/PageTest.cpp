@@ -104,6 +104,10 @@ TEST_F(PageTest, ARoadCarriesAllLayersTowardsItsHead) {
     };
     EXPECT_THAT(slotsOf(open), ElementsAre(3, 3, 0));
     EXPECT_THAT(slotsOf(loop), ElementsAre(7, 4, 11, 2));
+    const auto arrowsOf = [&](int index) { return open.GetTransfer(index)->Owner().Find("arrows"); };
+    EXPECT_FALSE(arrowsOf(0)->IsActive()) << "the head's contents jump";
+    EXPECT_TRUE(arrowsOf(2)->IsActive());
+    EXPECT_TRUE(IsNear(arrowsOf(2)->Position(), (Cell({2, 0})->Position() + Cell({1, 0})->Position()) / 2.0f));
     EXPECT_FALSE(Cell({0, 0})->SpreadGrass());
 
     EXPECT_TRUE(Turn(open));
@@ -125,7 +129,8 @@ TEST_F(PageTest, BoostersFlownInTogetherLandInDifferentCellsInTheirColours) {
         auto& generator = *Driver().Owner().GetInChildren<EliminateItemGenerator>();
         int landed = 0, refused = 0;
         for (int request = 0; request < 3; ++request)
-            generator.GenerateItem(Bomb, {0, -9}, "", [&](GridHandle grid) { ++(grid ? landed : refused); }, 0.2f);
+            generator.GenerateItem(
+                Bomb, {0, -9}, "", [&](GridHandle grid) { ++(grid ? landed : refused); }, 0.2f);
         EXPECT_EQ(std::pair(landed, refused), std::pair(hasPictures ? 0 : 2, 1));
         Resume();
         StepSeconds(2);
@@ -136,15 +141,10 @@ TEST_F(PageTest, BoostersFlownInTogetherLandInDifferentCellsInTheirColours) {
 }
 
 TEST_F(PageTest, APageWithEveryFeatureIsBuiltAndDrawn) {
-    auto level = DrawLevel({"# ? ? ? # ? DoughNut ? #",
-                            "? ?+Locker ?+Oil2 ? # ? ?+CoverIce2 ? ?",
-                            "? . . ? ? ? . . ?",
-                            "? . . ObstacleFive # Virus . . ?",
-                            "? ? ? ? ? Virus1 Virus ? ?",
-                            "?+Grass ?+Grass ? ? ? ? ? ? FireFly",
-                            "?+Grass ? ? ? ? ? ? ?+UnderVirus ?+UnderVirus",
-                            "Train ? ? TrainTarget ? ? ? ? CountdownBomb2_15",
-                            "# H1 V2 B3 X M5 ? ? #"},
+    auto level = DrawLevel({"# ? ? ? # ? DoughNut ? #", "? ?+Locker ?+Oil2 ? # ? ?+CoverIce2 ? ?", "? . . ? ? ? . . ?",
+                            "? . . ObstacleFive # Virus . . ?", "? ? ? ? ? Virus1 Virus ? ?",
+                            "?+Grass ?+Grass ? ? ? ? ? ? FireFly", "?+Grass ? ? ? ? ? ? ?+UnderVirus ?+UnderVirus",
+                            "Train ? ? TrainTarget ? ? ? ? CountdownBomb2_15", "# H1 V2 B3 X M5 ? ? #"},
                            {.targets = {{Letter, 1}, {DoughNut, 1}, {BigCake, 1}}});
     AddController(level, BigCake, BigCakeListener1, {{6, 1}, {6, 2}, {5, 1}, {5, 2}});
     AddController(level, FruitBowl, FruitBowlListener, {{6, 6}, {6, 7}, {5, 6}, {5, 7}});

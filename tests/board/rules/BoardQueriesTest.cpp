@@ -62,5 +62,17 @@ TEST_F(BoardQueriesTest, AGhostLooksTwoCellsUp) {
     EXPECT_FALSE(Rules().IsTheTopGrid(Cell({0, 1})));
 }
 
+TEST_F(BoardQueriesTest, MissilesKnowTheStrongerKindsOfATargetsFamily) {
+    const std::pair<std::string, Kind> cases[] = {{"HardStone3", HardStone1},
+                                                  {"MoveStone2", MoveStone1},
+                                                  {"MoveStaticStone5", MoveStaticStone1},
+                                                  {"ObstacleTwo4", ObstacleOne4},
+                                                  {"1+Oil2", Oil1}};
+    for (const auto& [cell, target] : cases) {
+        Stage({"Generator3 " + cell}, {{target, 1}});
+        EXPECT_EQ(Rules().FindMostDestroyGrid(), Cell({0, 1})) << cell;
+    }
+}
+
 } // namespace
 } // namespace EliminateModule::test

@@ -136,8 +136,13 @@ TEST_F(HintsTest, OnThousandsOfBoardsAReshuffleKeepsThePiecesAndLeavesAMove) {
 
 TEST_F(HintsTest, TheMostRewardingMoveIsSuggested) {
     // From the top: a five, a bomb, a four, a square and a three, each in a later colour than the next.
-    Drawing board{". . 5 . . . . 4 .", "5 5 6 5 5 . . 4 .", ". . . . . 4 4 6 4", ". . 3 . . . . . .", "3 3 6 3 . 2 2 . .",
-                  ". . . . . 2 6 2 .", "1 1 6 1"};
+    Drawing board{". . 5 . . . . 4 .",
+                  "5 5 6 5 5 . . 4 .",
+                  ". . . . . 4 4 6 4",
+                  ". . 3 . . . . . .",
+                  "3 3 6 3 . 2 2 . .",
+                  ". . . . . 2 6 2 .",
+                  "1 1 6 1"};
     Stage(Drawing(9, ". . . . . . . . ."));
     Dress(board);
     for (const Kind expected : {Match5, Match4, Match3, Match2, Match1}) {
@@ -188,6 +193,15 @@ TEST_F(HintsTest, NoReshuffleIsPromisedAcrossWalls) {
     EXPECT_FALSE(Rules().FindMostHint());
     EXPECT_FALSE(Rules().RefreshGrids());
     EXPECT_TRUE(Logged("找不到刷新的三个槽"));
+}
+
+TEST_F(HintsTest, AReshuffleLeavesADyedSackAlone) {
+    Stage({"DyeBag 1 2 1 3 1"});
+    Item({0, 0})->NormalDestroy(false, Match1);
+    const auto moves = Rules().RefreshGrids();
+    ASSERT_TRUE(moves);
+    EXPECT_EQ(moves->size(), 5u);
+    EXPECT_EQ(std::ranges::count(*moves, Item({0, 0}), &EliminateRefreshInfo::item), 0);
 }
 
 } // namespace

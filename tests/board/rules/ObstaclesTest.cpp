@@ -171,7 +171,8 @@ TEST_F(ObstaclesTest, ADestroyedEggLeavesOneItemAndSendsOthersToDifferentCells) 
 
 TEST_F(ObstaclesTest, AGeneratorProducesEachTimeItsLivesLoop) {
     auto level = Still({"Generator3 . ."}, {{Generator3, 5}});
-    level.generateDatas = {{.destroyType = Generator3, .samePlaceTypes = {Bomb}, .samePlaceRates = {1}, .mustTypes = {Match6}}};
+    level.generateDatas = {
+        {.destroyType = Generator3, .samePlaceTypes = {Bomb}, .samePlaceRates = {1}, .mustTypes = {Match6}}};
     Stage(level);
     Hammer({0, 0}, 5);
     StepSeconds(2);
@@ -227,7 +228,8 @@ TEST_F(ObstaclesTest, AHammerBlowThatIsRefusedCountsNothing) {
 
 TEST_F(ObstaclesTest, TheHammerFiresSpecialPiecesAndTheCrossClearsARowAndAColumn) {
     const auto rocksBrokenBy = [this](PropType booster, const std::string& struck) {
-        Start(Still(Rocks({{{4, 4}, struck}, {{8, 8}, "V2"}, {{0, 0}, "1"}, {{0, 8}, "ObstacleOne"}}), {{ObstacleOne, 9}}));
+        Start(Still(Rocks({{{4, 4}, struck}, {{8, 8}, "V2"}, {{0, 0}, "1"}, {{0, 8}, "ObstacleOne"}}),
+                    {{ObstacleOne, 9}}));
         Facade().ChangePropCount(booster, 1);
         UseBooster(booster, {4, 4});
         StepSeconds(3);
@@ -251,6 +253,20 @@ TEST_F(ObstaclesTest, ChosenBoostersTakeTheColourOfThePieceTheyReplace) {
     StepSeconds(1);
     EXPECT_EQ(Picture(), Drawing{"B3 H1 4"});
     EXPECT_EQ(Leftovers(), "");
+}
+
+TEST_F(ObstaclesTest, TheOverlayFollowsVirusesThatGrowOrAreSpawned) {
+    const auto tiles = [] {
+        Page().UpdateGrassShowModule();
+        return Find("virusshowroot").ChildCount();
+    };
+    Stage({"Virus 1 # # VirusSpawner 2"});
+    EXPECT_EQ(tiles(), 4);
+    React().VirusSpread(true);
+    StepSeconds(2);
+    EXPECT_EQ(tiles(), 6);
+    React().VirusSpawn(Item({0, 4}));
+    EXPECT_EQ(tiles(), 12);
 }
 
 } // namespace

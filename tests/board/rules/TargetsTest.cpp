@@ -99,5 +99,14 @@ TEST_F(TargetsTest, FlightsOutliveAClosedLevelHarmlessly) {
     EXPECT_EQ(Picture(), Drawing{"1 2 3"});
 }
 
+TEST_F(TargetsTest, NoTargetIsLostWhenAColourBallMakesSpecialPieces) {
+    Stage({"X B1 # # RandomEgg1 # # LuckyBox1 #", "# # # # # # # # #", "DyeBag # # # # # # # #"},
+          {{RandomEgg1, 5}, {LuckyBox1, 5}, {DyeOnlyBag, 5}});
+    Item({0, 0})->NormalDestroy(false, Match1);
+    React().PropReactions({Rules().Combine(Item({2, 0}), Item({2, 1}))}, 0);
+    StepSeconds(5);
+    EXPECT_EQ(std::tuple(Left(RandomEgg1), Left(LuckyBox1), Left(DyeOnlyBag)), std::tuple(4, 4, 4));
+}
+
 } // namespace
 } // namespace EliminateModule::test

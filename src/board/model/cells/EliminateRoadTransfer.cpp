@@ -31,6 +31,7 @@ EliminateGridDirection Bearing(GridHandle from, GridHandle to) {
 
 void EliminateRoadTransfer::Describe(Fields& fields) {
     fields.Required("roadSceneObjects", roadSceneObjects);
+    fields("arrows", arrows);
 }
 
 void EliminateRoadTransfer::Initialize(GridHandle pre, GridHandle origin, GridHandle destination) {
@@ -40,6 +41,10 @@ void EliminateRoadTransfer::Initialize(GridHandle pre, GridHandle origin, GridHa
     outgoing = Bearing(origin, destination);
     if (const auto slot = PieceSlot())
         roadSceneObjects[*slot]->SetActive(true);
+    if (arrows && EliminateGrid::IsNeighbor(origin, destination)) {
+        PlaceUnder(*arrows, Owner(), CellStep(outgoing) / 2.0f, AngleFromDown(outgoing));
+        arrows->SetActive(true);
+    }
 }
 
 std::optional<int> EliminateRoadTransfer::PieceSlot() const {

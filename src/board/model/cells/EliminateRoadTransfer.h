@@ -9,6 +9,7 @@ class EliminateRoadTransfer : public engine::Component {
 public:
     // "roadSceneObjects": the twelve pieces, named by the way that items travel in and then out: up-up, up-left,
     // up-right, down-down, down-left, down-right, left-left, left-up, left-down, right-right, right-up, right-down.
+    // "arrows": a picture that points down, shown on the edge over which items leave.
     void Describe(engine::Fields& fields) override;
 
     void Initialize(GridHandle pre, GridHandle origin, GridHandle destination);
@@ -26,6 +27,7 @@ private:
     void MoveAllItems(engine::Vec2 position);
 
     std::array<ObjectHandle, 12> roadSceneObjects;
+    ObjectHandle arrows;
     engine::RoutineHandle slide;
     GridHandle originGrid;
     GridHandle destinationGrid;

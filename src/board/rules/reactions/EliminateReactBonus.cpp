@@ -34,9 +34,12 @@ void EliminateReact::SetInteractionToProps(const GridList& grids) {
 
 Routine EliminateReact::DelayChangePropAndReaction(GridHandle grid, int specialIndex, float placingDelay,
                                                    float firingDelay) {
-    co_await WaitBusy(placingDelay, &isWinPropReact);
-    if (manager->IsWinBonusEnd())
-        co_return;
+    for (; placingDelay > 0; placingDelay -= Time::Delta()) {
+        isWinPropReact = true;
+        co_await NextFrame();
+        if (manager->IsWinBonusEnd())
+            co_return;
+    }
     manager->OnMoveChangeToProp();
 
     // The cell was chosen a while ago, and anything may have fallen into it since.

@@ -91,7 +91,8 @@ void EliminateReact::OnBeamArrived(ColourBall& ball, ItemHandle piece) {
     if (piece->GetMatchItemType() != ball.react.exchangeType)
         return;
 
-    if (ball.react.reactType != EliminateReactType::exchangeBall) {
+    // A dyed sack is hit instead: turned into a special piece, it would be lost as a target.
+    if (ball.react.reactType != EliminateReactType::exchangeBall && piece->EnableMatch()) {
         ConvertToSpecial(ball, piece);
     } else if (piece->ExchangeShine()) {
         ball.shineItems.push_back(piece);
