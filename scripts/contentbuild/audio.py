@@ -1,7 +1,9 @@
 """Renders the ABC tunes and the sound recipes of audio/ into Ogg files."""
 
+import math
 import re
 import tempfile
+from array import array
 from collections import namedtuple
 from fractions import Fraction
 from pathlib import Path
@@ -10,7 +12,9 @@ from .build import ContentError, run_tool
 
 SOUND_FONT = "/usr/share/sounds/sf3/FluidR3Mono_GM.sf3"
 RATE = 44100
-MUSIC_PEAK = -7
+JINGLE_PEAK = -7
+# Loops are levelled by their average, not their peak, so that one follows another without a jump.
+LOOP_LOUDNESS = -25
 # Cuts off what has died away, and fades the cut.
 TRIM_TAIL = ["reverse", "silence", 1, 0.005, "-52d", "fade", "t", 0.02, "reverse"]
 
@@ -49,18 +53,25 @@ def loop_seconds(path, text):
     return float(int(bars[1]) * Fraction(metre[1]) / Fraction(tempo[1]) * 60 / int(tempo[2]))
 
 
+def loudness(source, wav):
+    """The root mean square of every hundredth sample, in dB."""
+    samples = array("f", run_tool(["sox", "-V1", wav, "-t", "f32", "-c", 1, "-"], source))[::100]
+    return 10 * math.log10(sum(sample * sample for sample in samples) / len(samples))
+
+
 def render_tune(path, folder, ogg):
     text = path.read_text()
-    played, tail = folder / "played.wav", folder / "tail.wav"
+    played, tail, loop = folder / "played.wav", folder / "tail.wav", folder / "loop.wav"
     play_abc(path, text, played)
     if seconds := loop_seconds(path, text):
         if float(run_tool(["soxi", "-D", played], path)) < seconds:
             raise ContentError(path, "has fewer bars than its loop")
         # What rings on after the last bar sounds under the first, so that the loop has no seam.
         sox(path, played, tail, "pad", 0, 1, "trim", seconds)
-        sox(path, "-m", played, tail, "-C", 1, ogg, "pad", 0, 1, "trim", 0, seconds, "norm", MUSIC_PEAK)
+        sox(path, "-m", played, tail, loop, "pad", 0, 1, "trim", 0, seconds, "norm", -1)
+        sox(path, loop, "-C", 1, ogg, "gain", LOOP_LOUDNESS - loudness(path, loop))
     else:
-        sox(path, played, "-C", 1, ogg, "norm", MUSIC_PEAK, *TRIM_TAIL)
+        sox(path, played, "-C", 1, ogg, "norm", JINGLE_PEAK, *TRIM_TAIL)
 
 
 def synthesise(source, kind, words, wav):

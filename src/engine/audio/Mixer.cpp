@@ -44,6 +44,10 @@ std::optional<float> OggLength(std::string_view bytes) {
     return static_cast<float>(SDL_SwapLE64(samples)) / static_cast<float>(SDL_SwapLE32(rate));
 }
 
+void LimitMix(void* limiter, Uint8* mix, int bytes) {
+    static_cast<Limiter*>(limiter)->Apply({reinterpret_cast<float*>(mix), bytes / sizeof(float)});
+}
+
 int MixerVolume(float volume) {
     return static_cast<int>(Clamp01(volume) * MIX_MAX_VOLUME);
 }
@@ -77,6 +81,7 @@ Mixer::Mixer() = default;
 Mixer::~Mixer() {
     if (!open)
         return;
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     clips.clear();
@@ -86,11 +91,13 @@ Mixer::~Mixer() {
 }
 
 void Mixer::Open() {
-    open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
-    if (open)
-        Mix_AllocateChannels(ChannelCount);
-    else
-        Log::Warning("no sound device, so the game is silent ({})", SDL_GetError());
+    // Mixed as floats, a loud moment reaches the limiter whole instead of clipped.
+    open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+           Mix_OpenAudioDevice(Limiter::Rate, AUDIO_F32SYS, Limiter::Channels, 1024, nullptr, 0) == 0;
+    if (!open)
+        return Log::Warning("no sound device, so the game is silent ({})", SDL_GetError());
+    Mix_AllocateChannels(ChannelCount);
+    Mix_SetPostMix(LimitMix, &limiter);
 }
 
 AudioClip Mixer::Load(std::string_view name) {

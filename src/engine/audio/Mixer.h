@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Limiter.h"
 
 #include <array>
 
@@ -32,6 +33,8 @@ private:
     std::array<Voice, ChannelCount> channelVoices{};
     Voice streamVoice = 0;
     Voice lastVoice = 0;
+    /// Used by the device's own thread.
+    Limiter limiter;
     bool open = false;
 };
 
