@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     int verbosity = 0;
 
     CLI::App program{"Tessel, a match-3 game in a sunny orchard.", "tessel"};
+    program.failure_message(CLI::FailureMessage::help);
     program.set_version_flag("--version", "Tessel " TESSEL_VERSION);
     program.add_option("--set", options.settings, "Change a setting of content/settings.json for this run; repeatable")
         ->type_name("Name=value")

@@ -149,11 +149,12 @@ void Animator::ShowPose() {
         }
     }
 
+    // Moving "active" calls into the game, which may change the state or the controller.
+    const int before = changes;
     const float weight = fadeLeft > 0 ? 1 - fadeLeft / fadeTime : 1;
     for (std::size_t i = 0; i < channels.size(); ++i)
         if (channels[i].IsMoved() && std::ranges::count(current.targets, i) == 0)
             channels[i].Restore(weight);
-    const int before = changes;
     for (std::size_t i = 0; i < current.targets.size() && changes == before; ++i) {
         const Track& track = current.clip.tracks[i];
         Channel& channel = channels[current.targets[i]];

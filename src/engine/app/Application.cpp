@@ -53,19 +53,28 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
     }
 }
 
+/// The bars beside the screen lie over things that can't be seen, and that no window covers.
+bool IsOnScreen(Vec2 point) {
+    return Rect{{0, 0}, ScreenSize}.Contains(point);
+}
+
 void FeedInput(const SDL_Event& event, const Display& display) {
     Input& input = Global<Input>();
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT)
-            input.Press(display.WindowToScreen(event.button.x, event.button.y));
+        if (const Vec2 point = display.WindowToScreen(event.button.x, event.button.y);
+            event.button.button == SDL_BUTTON_LEFT && IsOnScreen(point))
+            input.Press(point);
         break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT)
             input.Release(display.WindowToScreen(event.button.x, event.button.y));
         break;
     case SDL_MOUSEMOTION: input.Move(display.WindowToScreen(event.motion.x, event.motion.y)); break;
-    case SDL_MOUSEWHEEL: input.Scroll(event.wheel.preciseY); break;
+    case SDL_MOUSEWHEEL:
+        if (IsOnScreen(input.PointerPosition()))
+            input.Scroll(event.wheel.preciseY);
+        break;
     case SDL_TEXTINPUT: input.Type(event.text.text); break;
     case SDL_KEYDOWN:
         if (const auto key = KeyOf(event.key.keysym.sym); key && !event.key.repeat)

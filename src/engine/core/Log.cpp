@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <spdlog/logger.h>
+#include <spdlog/sinks/dup_filter_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 #include <array>
@@ -16,7 +17,10 @@ LogCapture* newestCapture = nullptr;
 
 spdlog::logger& Terminal() {
     static spdlog::logger logger = [] {
-        spdlog::logger made("", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+        // A fault that comes back in every frame must not scroll its cause out of sight.
+        const auto withoutRepeats = std::make_shared<spdlog::sinks::dup_filter_sink_mt>(std::chrono::seconds(10));
+        withoutRepeats->add_sink(std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+        spdlog::logger made("", withoutRepeats);
         made.set_pattern("%^%l%$: %v");
         made.set_level(spdlog::level::warn);
         return made;

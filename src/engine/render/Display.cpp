@@ -14,13 +14,12 @@ constexpr const char* NoDisplay = "there is no display to open a window on";
 class Video {
 public:
     explicit Video(bool hidden) {
-        // Probing for a desktop that cannot be there would only make the Wayland library complain on the terminal.
-        if (!hidden && !SDL_getenv("DISPLAY") && !SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("SDL_VIDEODRIVER"))
-            throw Error(NoDisplay);
-        // A hidden display leaves the desktop alone, unless the environment names a driver.
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, hidden ? "offscreen" : nullptr);
+        // Probing for a Wayland desktop that cannot be there would only make its library complain on the terminal.
+        const char* desktop = SDL_getenv("XDG_RUNTIME_DIR") ? nullptr : "x11";
+        // A hidden display leaves the desktop alone. A driver named in the environment wins either way.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, hidden ? "offscreen" : desktop);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-            throw Error("cannot open a display: {}", SDL_GetError());
+            throw Error("{} ({})", NoDisplay, SDL_GetError());
     }
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
     Video(const Video&) = delete;
