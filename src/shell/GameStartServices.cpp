@@ -169,6 +169,7 @@ void GameStart::InitializeBusinessServices() {
     ActivityService().OnActivityStateChanged().Subscribe(&collection,
                                                          &MatchGame::CollectionService::OnActivityStateChanged);
     services.Register<MatchGame::WindowPopupCounter>();
+    LotteryService().GrantOwedPrize();
 }
 
 bool GameStart::UseSDK() const {

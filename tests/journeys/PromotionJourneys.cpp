@@ -86,6 +86,19 @@ TEST_F(PromotionJourney, TheWheelStopsOnThePrizeThatItGrants) {
     EXPECT_EQ(Coins(), 299);
 }
 
+TEST_F(PromotionJourney, APaidSpinThatIsCutShortGivesItsPrizeOnceAtTheNextLaunch) {
+    LaunchAtHome(
+        20, [](auto&) { UseTable("LotteryData", R"([{"ID": 1, "position": 1, "weights": 1, "reward": 1000100}])"); });
+    Tap("LotteryEntry");
+    Tap("Pay");
+    StepSeconds(1);
+    EXPECT_EQ(Coins(), 600);
+    for (int launch = 0; launch < 2; ++launch) {
+        Restart();
+        EXPECT_EQ(Coins(), 700);
+    }
+}
+
 TEST_F(PromotionJourney, TwoFreeSpinsADayWithAWaitBetween) {
     const auto openWheel = [this] {
         GoHome();

@@ -4,6 +4,9 @@
 #include "activities/lottery/LotteryData.h"
 #include "economy/ads/AdData.h"
 #include "economy/ads/AdsService.h"
+#include "economy/inventory/KnapsackItemData.h"
+#include "economy/inventory/KnapsackItemMgr.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "shell/config/ConfigDataService.h"
 #include "shell/prefs/PresistentKey.h"
@@ -57,9 +60,34 @@ void LotteryService::BuildPrizes(const LotteryData& lotteryData) {
     }
 }
 
-bool LotteryService::IsOpening() const { return Prefs().GetPlayerLevel() >= OpenLevel; }
+void LotteryService::OwePrize(int packId) {
+    Prefs().SetInt(OwedPrizeSaveKey, packId);
+}
 
-std::int64_t LotteryService::FreeNextDateTicks() const { return Prefs().GetLong(FreeNextDateTicksSaveKey); }
+const KnapsackItemRow* LotteryService::GrantOwedPrize() {
+    const int packId = Prefs().GetInt(OwedPrizeSaveKey);
+    if (packId == 0)
+        return nullptr;
+    OwePrize(0);
+    const KnapsackItemRow* pack = Game().KnapsackItemData().GetItem(packId);
+    if (pack)
+        Game().KnapsackService().ReceiverKnapsackItem(*pack, Context());
+    else
+        Log::Error("找不到knapitempackID:{}", packId);
+    return pack;
+}
+
+ResChangedData LotteryService::Context() {
+    return ChangeContext(Constant::ActivityId::Lottery, ActivityTrackInfo(Constant::ActivityId::Lottery));
+}
+
+bool LotteryService::IsOpening() const {
+    return Prefs().GetPlayerLevel() >= OpenLevel;
+}
+
+std::int64_t LotteryService::FreeNextDateTicks() const {
+    return Prefs().GetLong(FreeNextDateTicksSaveKey);
+}
 
 void LotteryService::SetFreeNextDateTicks(std::int64_t ticks) {
     const bool hadFree = HasFree();
@@ -70,7 +98,9 @@ void LotteryService::SetFreeNextDateTicks(std::int64_t ticks) {
         freeStateChanged.Raise(*this);
 }
 
-bool LotteryService::HasFree() const { return Clock::Now().Ticks() >= FreeNextDateTicks(); }
+bool LotteryService::HasFree() const {
+    return Clock::Now().Ticks() >= FreeNextDateTicks();
+}
 
 void LotteryService::StartCountdown() {
     if (HasFree())
@@ -94,9 +124,13 @@ void LotteryService::SetWatchFreeSpinVideoTimesToday(int times) {
     WatchTimes().Set(times);
 }
 
-bool LotteryService::HasVideo() { return Game().AdsService().HasVideo(VideoPage) && !IsOverWatchFreeSpinVideoTime(); }
+bool LotteryService::HasVideo() {
+    return Game().AdsService().HasVideo(VideoPage) && !IsOverWatchFreeSpinVideoTime();
+}
 
-void LotteryService::ShowVideo() { Game().AdsService().ShowVideo(VideoPage); }
+void LotteryService::ShowVideo() {
+    Game().AdsService().ShowVideo(VideoPage);
+}
 
 const LotteryItemInfo* LotteryService::GetLotteryItemInfoByPosition(int position) const {
     return position >= 1 && position <= LotteryItemCount() ? &LotteryItemInfos[position - 1] : nullptr;

@@ -9,6 +9,8 @@ namespace Tessel::Framework::MatchGame {
 
 class CountdownInfo;
 class LotteryData;
+struct KnapsackItemRow;
+struct ResChangedData;
 
 // A prize, with the draw numbers that win it (both ends included).
 struct LotteryItemInfo {
@@ -29,6 +31,7 @@ public:
 
     static constexpr int LotteryCostCoins = 300;
     static constexpr const char* VideoPage = "LotteryFreeSpin";
+    static constexpr const char* OwedPrizeSaveKey = "[LotteryService][OwedPrize]";
 
     LotteryService();
     explicit LotteryService(const LotteryData& lotteryData);
@@ -56,6 +59,12 @@ public:
     const LotteryItemInfo* GetRandomLotteryItemInfo(LotteryType lotteryType);
     // Books the spin that was drawn last.
     void LotterySuccessfully();
+    // A prize is saved as owed in the frame that pays for it, so that one whose spin is cut short by the end of the run
+    // is granted at the next launch.
+    void OwePrize(int packId);
+    // Null when nothing is owed.
+    const KnapsackItemRow* GrantOwedPrize();
+    static ResChangedData Context();
 
     // The free spin became due or stopped being due; a second of the wait for it has passed.
     LotteryStateChanged& FreeStateChanged() { return freeStateChanged; }

@@ -24,19 +24,6 @@ LotteryService& Lottery() {
     return Game().LotteryService();
 }
 
-ResChangedData LotteryContext() {
-    return ChangeContext(Constant::ActivityId::Lottery, ActivityTrackInfo(Constant::ActivityId::Lottery));
-}
-
-void Grant(int packId) {
-    const KnapsackItemRow* pack = Game().KnapsackItemData().GetItem(packId);
-    if (!pack)
-        return Log::Error("找不到knapitempackID:{}", packId);
-    const std::vector packs{pack};
-    Game().KnapsackService().ReceiverKnapsackItems(packs, LotteryContext());
-    Game().OpenRewardGetCommonWindow(packs, false);
-}
-
 } // namespace
 
 const KnapsackItemRow* LotteryViewModel::PackOfSlot(int slot) {
@@ -92,13 +79,18 @@ void LotteryViewModel::OnSpinForCoins() {
     KnapsackItemMgr& knapsack = Game().KnapsackService();
     if (knapsack.GetItemCount(KnapItemType::Coin) < LotteryService::LotteryCostCoins)
         return Game().OpenBankWindow("lottery");
-    knapsack.ChangeItemCount(KnapItemType::Coin, -LotteryService::LotteryCostCoins, LotteryContext());
+    knapsack.ChangeItemCount(KnapItemType::Coin, -LotteryService::LotteryCostCoins, LotteryService::Context());
     StartLottery(LotteryType::CostCoins);
 }
 
 void LotteryViewModel::StartLottery(LotteryType lotteryType) {
-    if (const LotteryItemInfo* prize = Lottery().GetRandomLotteryItemInfo(lotteryType))
-        StartRoutine(Spin(*prize));
+    const LotteryItemInfo* prize = Lottery().GetRandomLotteryItemInfo(lotteryType);
+    if (!prize)
+        return;
+    // A free spin is only used up once the dial has stopped.
+    if (lotteryType == LotteryType::CostCoins)
+        Lottery().OwePrize(prize->reward);
+    StartRoutine(Spin(*prize));
 }
 
 Routine LotteryViewModel::Spin(LotteryItemInfo prize) {
@@ -111,10 +103,12 @@ Routine LotteryViewModel::Spin(LotteryItemInfo prize) {
     }
     DialStopped.Raise();
     Lottery().LotterySuccessfully();
+    Lottery().OwePrize(prize.reward);
     Log::Info("position:{}", prize.position);
     co_await Seconds(PrizeDelay);
     SetSpinning(false);
-    Grant(prize.reward);
+    if (const KnapsackItemRow* pack = Lottery().GrantOwedPrize())
+        Game().OpenRewardGetCommonWindow(std::vector{pack}, false);
 }
 
 void LotteryViewModel::SetSpinning(bool spinning) {

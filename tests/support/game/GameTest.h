@@ -52,6 +52,7 @@ protected:
     // Closes the window, and launches again that much later on the same save.
     void Restart(engine::TimeSpan later = {});
     void Quit() { running.reset(); }
+    const std::string& SaveFolder() const { return saveFolder.Path(); }
 
     // ---- The player's steps
 
