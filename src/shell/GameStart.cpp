@@ -11,6 +11,7 @@
 #include "activities/rush/RushFlowProcessor.h"
 #include "activities/video/VideoTaskFlowProcessor.h"
 #include "board/play/Eliminate.h"
+#include "board/play/EliminateManager.h"
 #include "economy/ads/FreeToolsService.h"
 #include "economy/inventory/ItemTypeData.h"
 #include "economy/inventory/KnapsackItemMgr.h"
@@ -237,7 +238,9 @@ void GameStart::OnBackPressedHandle() {
 }
 
 void GameStart::OnDestroy() {
-    if (!attemptOpen) {
+    // A level is won before its bonus time, though the board reports it only afterwards.
+    const auto board = Eliminate::instance().Manager();
+    if (!attemptOpen || (board && board->IsGameWin())) {
         Log::Info("正常退出");
         return;
     }

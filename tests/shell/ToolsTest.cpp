@@ -219,6 +219,19 @@ TEST_F(ShellTools, TheChainWaitsForEachStepAndCountsRepeats) {
     EXPECT_THAT(counts, ElementsAre(3));
 }
 
+TEST_F(ShellTools, TheChainPassesOverAStepThatFails) {
+    struct Failing : Step {
+        Failing() : Step(1, false) {}
+        void Process() override { throw engine::Error("no such window"); }
+    };
+    ExpectError("no such window");
+    FlowProcessService chain;
+    chain.AddFlowProcessor(std::make_unique<Failing>()).AddFlowProcessor(std::make_unique<Step>(1, true));
+    std::vector<int> counts;
+    chain.StartFlow([&](int count) { counts.push_back(count); });
+    EXPECT_THAT(counts, ElementsAre(1));
+}
+
 TEST_F(ShellTools, AChainStartedFromTheCallbackOfAnEmptyOneKeepsItsOwnCallback) {
     FlowProcessService chain;
     auto owned = std::make_unique<Step>(0, false);

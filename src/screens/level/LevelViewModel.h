@@ -6,6 +6,7 @@
 #include "screens/level/ToolViewModel.h"
 #include "screens/targets/ElementViewModel.h"
 #include "shell/Constant.h"
+#include "shell/tools/ZudivOruvConstant.h"
 #include "shell/ui/ClickCommand.h"
 
 namespace Tessel::Framework::MatchGame {
@@ -22,9 +23,15 @@ public:
 
     static constexpr int TargetSlots = 3;
 
-    static bool GetBombEnable(int level) { return level >= 30; }
-    static bool GetHorEnable(int level) { return level > 20; }
-    static bool GetSameEnable(int level) { return level > 34; }
+    static bool GetBombEnable(int level) {
+        return level >= PublicTools_Kelvast::ZudivOruvConstant::FrontProps_Bomb_Enable;
+    }
+    static bool GetHorEnable(int level) {
+        return level >= PublicTools_Kelvast::ZudivOruvConstant::FrontProps_Hor_Enable;
+    }
+    static bool GetSameEnable(int level) {
+        return level >= PublicTools_Kelvast::ZudivOruvConstant::FrontProps_Same_Enable;
+    }
 
     LevelViewModel();
 

@@ -37,8 +37,12 @@ void RewardGetCommonViewModel::TakeOver(RewardGetCommonViewModel& replaced) {
 }
 
 void RewardGetCommonViewModel::Init() {
-    if (const auto home = MainMenuWindow::Instance())
-        Messager.Subscribe(&home->ViewModel(), &MainMenuViewModel::OnCoinGet);
+    const auto window = MainMenuWindow::Instance();
+    if (!window || rewards.empty())
+        return;
+    MainMenuViewModel& home = window->ViewModel();
+    home.SetSubForCoinGet(Messager.Subscribe<CoinGetMessage>(
+        engine::WhileAlive(&home, [&home](const CoinGetMessage& message) { home.OnCoinGet(message); })));
 }
 
 void RewardGetCommonViewModel::Reset() {

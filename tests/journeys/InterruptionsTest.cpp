@@ -1,0 +1,113 @@
+// What a player can do between two steps of the game: close it, or change its language.
+#include <regex>
+#include <set>
+
+#include "activities/rush/RushLevelService.h"
+#include "board/play/Eliminate.h"
+#include "board/play/EliminateManager.h"
+#include "engine/ui/Text.h"
+#include "shell/language/LanguageService.h"
+#include "support/board/Bot.h"
+#include "support/board/DrawnLevel.h"
+#include "support/game/ActivityTest.h"
+
+namespace Tessel::Framework::MatchGame::test {
+namespace {
+
+using namespace engine;
+
+class Interruptions : public ActivityTest {
+protected:
+    // The texts on the screen that have a word in Latin letters.
+    static std::set<std::string> LatinTexts() {
+        const std::regex word("[A-Za-z]{4}");
+        std::set<std::string> texts;
+        for (const Handle<Text>& text : Game().WindowService().WindowContainer()->Owner().GetAllInChildren<Text>())
+            if (text->IsRunning() && std::regex_search(text->GetText(), word))
+                texts.insert(text->Owner().Path() + ": " + text->GetText());
+        return texts;
+    }
+};
+
+TEST_F(Interruptions, ClosingTheGameOnTheWayHomeKeepsTheWin) {
+    const auto loading = [] { return FrontWindow() == "GameLoadingWindow"; };
+    const auto starFlies = [] { return static_cast<bool>(Find("StarBoxEntry/HintEntityRoot/FlyItem")); };
+    const struct {
+        const char* moment;
+        std::function<bool()> reached;
+        int levelAfter;
+    } cases[] = {
+        {"the loading screen", loading, 12},
+        {"the star before the hop", starFlies, 13},
+        {"the star before the pop-ups", starFlies, 13},
+    };
+    settings.push_back("MaxLevel=13");
+    LaunchAtHome(11);
+    for (const auto& [moment, reached, levelAfter] : cases) {
+        GoHome();
+        PlayAndWin(Game().CurPlayerLevel());
+        StepFrames(2);
+        if (FrontWindow() == "FreeGiftsWindow")
+            Tap("Close");
+        WaitUntil(moment, reached);
+        Restart();
+        EXPECT_EQ(Game().CurPlayerLevel(), levelAfter) << moment;
+        EXPECT_EQ(Lives(), 5) << moment;
+    }
+}
+
+TEST_F(Interruptions, ClosingTheGameDuringBonusTimeCostsNoLife) {
+    using namespace EliminateModule::test;
+    LaunchAtHome(7, [](PlayerPrefService&) {
+        InstallLevel(7, DrawLevel({"1 2 1 3 4 5", "3 1 4 5 2 3", "4 5 2 3 4 2"},
+                                  {.targets = {{EliminateModule::EliminateItemType::Match1, 3}}}));
+    });
+    EnterLevel(7);
+    const auto board = Eliminate::instance().Manager();
+    for (Bot bot; !board->IsGameWin(); static_cast<void>(StepUntil([&] { return board->IsGameWin(); }, 4)))
+        ASSERT_FALSE(bot.PlayOneMove());
+    ASSERT_EQ(Game().CurPlayerLevel(), 7) << "the win was reported already";
+    Restart();
+    EXPECT_EQ(Lives(), 5);
+    EXPECT_EQ(Prefs().GetInt("Level7_FailTimes"), 0);
+}
+
+TEST_F(Interruptions, WindowsThatAreKeptComeBackInTheNewLanguage) {
+    LaunchAtHome(32);
+    Game().RushLevelService().RushSucceed();
+    const std::function<void()> openers[] = {
+        [] { Game().OpenLevelWindow(nullptr); },
+        [] { Game().OpenLotteryWindow("home", {}); },
+        [this] {
+            PlayAndWin(7);
+            WaitForWindow("FreeGiftsWindow");
+        },
+        [] { Game().OpenCollectionGuideWindow(); },
+        [this] { TapEntry(10001); },
+        [this] { TapEntry(20001); },
+        [this] { TapEntry(30001); },
+    };
+    for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::Russian}) {
+        Game().LanguageService().SetLanguage(language);
+        const auto look = [&] {
+            StepSeconds(1.5f);
+            if (language == SystemLanguage::Russian)
+                EXPECT_EQ(LatinTexts(), std::set<std::string>{});
+            else
+                EXPECT_FALSE(LatinTexts().empty());
+        };
+        for (const auto& open : openers) {
+            open();
+            look();
+            GoHome();
+        }
+        Game().OpenBankWindow("home");
+        look();
+        Tap("Close");
+        StepSeconds(1);
+        GoHome();
+    }
+}
+
+} // namespace
+} // namespace Tessel::Framework::MatchGame::test
