@@ -21,7 +21,10 @@ Asset Read(std::string_view path, AssetType type) {
         const Template found = Template::Find(path);
         return found ? Asset(found) : Asset();
     }
-    return Assets::Exists(path) ? Asset(EliminateModule::TextAsset{std::string(path), Assets::Read(path)}) : Asset();
+    if (!Assets::Exists(path))
+        return {};
+    std::string text = Assets::Read(path);
+    return EliminateModule::TextAsset{std::string(path), std::move(text)};
 }
 
 } // namespace
