@@ -1,6 +1,7 @@
 // Start-up, the back key, and the end of the run.
 #include "shell/GameStart.h"
 
+#include "activities/lottery/LotteryService.h"
 #include <chrono>
 
 #include "activities/bonus/DailyBonusFlowProcessor.h"
@@ -206,6 +207,7 @@ void GameStart::SubscribeToBoard() {
 }
 
 void GameStart::OnMapLoadCompleted() {
+    LotteryService().GrantOwedPrize(); // no sooner: the board is told of new boosters
     SDKServiceExtension::TrackLoadingSuccess(SDKService(), "home", "home", -1);
     Eliminate::instance().SetLanguage(LanguageService().ShownLanguage());
     AudioServiceExtension::PlayBackgroundMusic();

@@ -169,7 +169,6 @@ void GameStart::InitializeBusinessServices() {
     ActivityService().OnActivityStateChanged().Subscribe(&collection,
                                                          &MatchGame::CollectionService::OnActivityStateChanged);
     services.Register<MatchGame::WindowPopupCounter>();
-    LotteryService().GrantOwedPrize();
 }
 
 bool GameStart::UseSDK() const {

@@ -88,14 +88,15 @@ TEST_F(PromotionJourney, TheWheelStopsOnThePrizeThatItGrants) {
 
 TEST_F(PromotionJourney, APaidSpinThatIsCutShortGivesItsPrizeOnceAtTheNextLaunch) {
     LaunchAtHome(
-        20, [](auto&) { UseTable("LotteryData", R"([{"ID": 1, "position": 1, "weights": 1, "reward": 1000100}])"); });
+        20, [](auto&) { UseTable("LotteryData", R"([{"ID": 1, "position": 1, "weights": 1, "reward": 7000001}])"); });
     Tap("LotteryEntry");
     Tap("Pay");
     StepSeconds(1);
-    EXPECT_EQ(Coins(), 600);
+    const int hammers = Owned(KnapItemType::InHammer);
     for (int launch = 0; launch < 2; ++launch) {
         Restart();
-        EXPECT_EQ(Coins(), 700);
+        EXPECT_EQ(Coins(), 600);
+        EXPECT_EQ(Owned(KnapItemType::InHammer), hammers + 1);
     }
 }
 

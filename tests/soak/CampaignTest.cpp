@@ -31,7 +31,7 @@ TEST_F(Campaign, IsPlayedToItsEnd) {
             if (!takesBreak)
                 continue;
             const std::pair before(Game().CurPlayerLevel(), Coins());
-            Restart(TimeSpan::FromHours(OneOf(std::array{0, 1, 9, 24, 80})));
+            ComeBackAfter(TimeSpan::FromHours(OneOf(std::array{0, 1, 9, 24, 80})));
             ASSERT_EQ(std::pair(Game().CurPlayerLevel(), Coins()), before);
             ++seed; // or each launch would deal the same boards
             ++restarts;

@@ -38,7 +38,7 @@ protected:
     void LetTimePass() {
         StepFrames(Chance(2) ? random.Range(0, 90) : random.Range(0, 2));
         if (Application::Current().IsQuitRequested() || random.Range(0, 2000) == 0)
-            Restart(TimeSpan::FromHours(random.Range(0, 40)));
+            ComeBackAfter(TimeSpan::FromHours(random.Range(0, 40)));
         else if (random.Range(0, 1000) == 0)
             Clock::Set(Clock::Now().AddMinutes(random.Range(0, 24 * 60)));
     }

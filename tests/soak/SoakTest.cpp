@@ -23,6 +23,7 @@ namespace {
 
 // A step takes at least half a second, so this is minutes of tapping without getting to play.
 constexpr int MostStepsBetweenPlays = 600;
+constexpr Vec2 BesideTheHud{540, 1420};
 // The buttons that lead towards a level, or else out of a window, with the better ones first.
 constexpr std::string_view WaysOn[] = {"Play", "PlaySmall", "Continue", "Claim", "Close"};
 
@@ -40,6 +41,11 @@ SoakTest::SoakTest() {
 void SoakTest::Seed(int number) {
     seed = number;
     random = RandomStream(~seed);
+}
+
+void SoakTest::ComeBackAfter(TimeSpan time) {
+    otherHost = std::make_shared<DesktopHost>();
+    Restart(time);
 }
 
 void SoakTest::PlayUntil(const std::function<bool()>& done) {
@@ -91,6 +97,7 @@ void SoakTest::PlayBoard() {
     // Between two windows the board is bare for a moment, though its level is over.
     if (StepUntil([] { return !IsOnBoard(); }, 2))
         return;
+    engine::test::Tap(BesideTheHud); // closes the board's menu, which the bot doesn't know
     Bot bot(random.Range(0, 1'000'000));
     bot.skipsBonus = Chance(50);
     const Outcome outcome = bot.Play();

@@ -22,6 +22,8 @@ protected:
 
     // Seeds both the game and the player.
     void Seed(int number);
+    // Restarts with a new host, as a new process would: what the old one had yet to say is lost.
+    void ComeBackAfter(engine::TimeSpan time);
     // Throws when the game stalls on the way; gives up once the test has failed.
     void PlayUntil(const std::function<bool()>& done);
 
