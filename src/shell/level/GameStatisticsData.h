@@ -6,7 +6,7 @@
 #include "activities/tasks/TaskHandlerDataBase.h"
 
 namespace EliminateModule {
-class EliminateStatisticsData;
+struct EliminateStatisticsData;
 }
 
 namespace Tessel::Framework::MatchGame {

@@ -1,0 +1,44 @@
+#include "support/board/Bot.h"
+#include "support/game/GameTest.h"
+
+namespace Tessel::Framework::MatchGame::test {
+namespace {
+
+using EliminateModule::test::Bot;
+
+// The README's strip is made of these pictures.
+class Gallery : public GameTest {
+protected:
+    void Take(const std::string& name) {
+        ExpectTextsFit();
+        Screenshot("gallery/" + name);
+    }
+};
+
+TEST_F(Gallery, FromTheMapIntoALevelAndOutAsAWinner) {
+    LaunchAtHome(50);
+    TapLevel(34);
+    WaitForWindow("LevelWindow");
+    StepSeconds(0.5f);
+    Take("2-panel");
+    GoHome();
+    Take("1-map");
+
+    EnterLevel(34);
+    Bot bot;
+    for (int move = 0; move < 5; ++move)
+        bot.PlayOneMove();
+    StepSeconds(0.35f);
+    Take("3-cakes");
+    WinLevel();
+    WaitForWindow("SuccessWindow", 60);
+    StepSeconds(2.5f);
+    Take("5-won");
+
+    GoHome();
+    EnterLevel(40);
+    Take("4-keep");
+}
+
+} // namespace
+} // namespace Tessel::Framework::MatchGame::test
