@@ -25,12 +25,10 @@ public:
     void OnDisable() override;
     void OnAnimate(float dt) override;
 
-    const std::shared_ptr<const AnimatorController>& Controller() const { return controller; }
     void SetController(std::shared_ptr<const AnimatorController> value);
     /// Takes the controller in a file. Throws when it is missing or malformed.
     void LoadController(std::string_view path);
 
-    float Speed() const { return speed; }
     void SetSpeed(float value) { speed = value; }
 
     void SetTrigger(std::string_view name);

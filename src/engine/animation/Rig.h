@@ -41,7 +41,6 @@ public:
     void SetInitialFlipY(bool value) { initialFlipY = value; }
     /// Whether the initial animation loops.
     bool Loop() const { return loop; }
-    void SetLoop(bool value) { loop = value; }
 
     void SetSkin(std::string_view name);
     std::string_view SkinName() const;

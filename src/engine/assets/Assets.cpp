@@ -23,7 +23,6 @@ struct Content {
     Content(const Content&) = delete;
     Content& operator=(const Content&) = delete;
 
-    bool mounted = false;
     PathMap paths;
     std::map<std::string, std::string, std::less<>> overrides;
     std::map<std::string, std::unique_ptr<Document>, std::less<>> documents;
@@ -55,13 +54,8 @@ void Assets::Mount(const std::string& folderOrArchive) {
     Content& content = Global<Content>();
     if (!PHYSFS_mount(folderOrArchive.c_str(), nullptr, 0))
         throw Error("can't open the game's content, {}: {}", folderOrArchive, LastProblem());
-    content.mounted = true;
     if (Exists("mounts.json"))
         ReadJson("mounts.json").ReadInto(content.paths);
-}
-
-bool Assets::IsMounted() {
-    return Global<Content>().mounted;
 }
 
 std::string Assets::Resolve(std::string_view path) {

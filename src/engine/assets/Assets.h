@@ -16,7 +16,6 @@ class Assets {
 public:
     /// Throws when the folder or archive can't be opened.
     static void Mount(const std::string& folderOrArchive);
-    static bool IsMounted();
 
     /// The file's own path; empty for a refused one.
     static std::string Resolve(std::string_view path);

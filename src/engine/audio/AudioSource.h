@@ -33,9 +33,7 @@ public:
     AudioClip Clip() const { return clip; }
     /// Stops what is playing.
     void SetClip(AudioClip value);
-    float Volume() const { return volume; }
     void SetVolume(float value);
-    bool Loops() const { return loop; }
     /// Takes effect at the next `Play`.
     void SetLoop(bool value) { loop = value; }
 

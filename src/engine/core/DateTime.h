@@ -30,8 +30,6 @@ struct TimeSpan {
 
     std::int64_t WholeSeconds() const { return ticks / TicksPerSecond; }
     double TotalSeconds() const { return static_cast<double>(ticks) / TicksPerSecond; }
-    double TotalMinutes() const { return TotalSeconds() / 60; }
-    double TotalHours() const { return TotalSeconds() / 3600; }
     double TotalDays() const { return TotalSeconds() / 86400; }
 
     TimeSpan operator+(TimeSpan other) const { return {ticks + other.ticks}; }

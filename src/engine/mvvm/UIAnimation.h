@@ -14,7 +14,6 @@ public:
     void Describe(Fields& fields) override;
 
     AnimationType Type() const { return type; }
-    void SetType(AnimationType value) { type = value; }
 
     /// Begins the animation, which calls `NotifyStart` and, sooner or later, `NotifyEnd`.
     virtual void Play() = 0;

@@ -19,7 +19,6 @@ public:
     void Describe(Fields& fields) override;
 
     WindowType Type() const { return type; }
-    Handle<WindowContainer> Container() const { return container; }
     /// Moves the window, hidden, into the container.
     void SetContainer(Handle<WindowContainer> value);
     /// The group on the window's object, for its opacity and interactivity.
@@ -34,7 +33,6 @@ public:
     /// Hides a visible window first, then destroys it.
     void Dismiss(bool animated = true);
 
-    bool IsCreated() const { return created; }
     /// From `Show` until the exit animation has ended.
     bool IsVisible() const { return state != State::Hidden; }
     /// From `Show` until it is asked to hide.

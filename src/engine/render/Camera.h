@@ -33,7 +33,6 @@ public:
     /// Width over height.
     float Aspect() const;
     float Depth() const { return depth; }
-    void SetDepth(float value) { depth = value; }
     /// Bit n is set when objects of layer n are seen.
     std::uint32_t CullingMask() const { return cullingMask; }
     void SetCullingMask(std::uint32_t value) { cullingMask = value; }

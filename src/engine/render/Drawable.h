@@ -28,7 +28,6 @@ public:
     /// True for a canvas: it paints the drawables under it itself, except those that have `OwnSorting`.
     virtual bool PaintsDescendants() const { return false; }
     bool OwnSorting() const { return ownSorting; }
-    void SetOwnSorting(bool value) { ownSorting = value; }
 
 protected:
     /// Paints in the object's own coordinates.

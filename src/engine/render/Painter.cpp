@@ -107,12 +107,6 @@ void Painter::PopClip() {
     clips.pop_back();
 }
 
-bool Painter::IsVisible(const Rect& rect) const {
-    const auto shown = Overlap(ScreenBounds(rect), Screen);
-    const auto showsSome = [&](const Rect& clip) { return Overlap(clip, *shown).has_value(); };
-    return shown && (clips.empty() || std::ranges::any_of(clips.back().Rects(), showsSome));
-}
-
 void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color color) {
     if (textureOffset == Vec2(0))
         DrawPart(sprite, rect, Whole, color);
@@ -267,7 +261,8 @@ void Painter::Record(const std::shared_ptr<Texture>& texture, std::span<const Co
     if (corners.size() < 3)
         return;
     if (list.batches.empty() || list.batches.back().texture != texture)
-        list.batches.push_back({texture, static_cast<int>(list.vertices.size()), static_cast<int>(list.indices.size())});
+        list.batches.push_back(
+            {texture, static_cast<int>(list.vertices.size()), static_cast<int>(list.indices.size())});
     RecordLayer(corners, 1, !additive);
     if (brightness > 0)
         RecordLayer(corners, std::min(brightness, 1.f), false);
@@ -281,7 +276,9 @@ void Painter::RecordLayer(std::span<const Corner> corners, float light, bool cov
         if (grey)
             color.r = color.g = color.b = Luminance(color.r, color.g, color.b);
         const float weight = Clamp01(color.a * opacity) * light * 255;
-        const auto channel = [weight](float value) { return static_cast<std::uint8_t>(Clamp01(value) * weight + 0.5f); };
+        const auto channel = [weight](float value) {
+            return static_cast<std::uint8_t>(Clamp01(value) * weight + 0.5f);
+        };
         const Pixel pixel{channel(color.r), channel(color.g), channel(color.b), channel(covers ? 1 : 0)};
         list.vertices.push_back({corner.position, pixel, {Clamp01(corner.uv.x), Clamp01(corner.uv.y)}});
     }

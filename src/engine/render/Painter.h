@@ -58,8 +58,6 @@ public:
     void PushSpriteMask(bool inside);
     void PopClip();
     void SetSpriteMasks(Region region) { spriteMasks = std::move(region); }
-    /// False when nothing of the rectangle could show.
-    bool IsVisible(const Rect& rect) const;
 
     void DrawSprite(const Sprite& sprite, const Rect& rect, Color color);
     /// Nine-slice. A pixel of border is `unitsPerPixel` wide, or less where the rectangle is too small.

@@ -9,10 +9,6 @@ void Sorted::Describe(Fields& fields) {
     fields("order", order);
 }
 
-std::string_view Sorted::SortingLayerName() const {
-    return EnumName(layer);
-}
-
 void Sorted::SetSortingLayerName(std::string_view name) {
     const auto named = ParseEnum<SortingLayer>(name);
     if (!named)

@@ -15,7 +15,6 @@ class Sorted : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    std::string_view SortingLayerName() const;
     /// "Background", "Default", "Effects", "UI", "EUI" or "Top". Throws for any other name.
     void SetSortingLayerName(std::string_view name);
     int SortingOrder() const { return order; }

@@ -14,7 +14,6 @@ public:
     const Sprite& GetSprite() const { return sprite; }
     void SetSprite(Sprite value) { sprite = std::move(value); }
     float AlphaCutoff() const { return alphaCutoff; }
-    void SetAlphaCutoff(float value) { alphaCutoff = value; }
 
 private:
     Sprite sprite;

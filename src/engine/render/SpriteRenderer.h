@@ -21,16 +21,12 @@ public:
     void SetSprite(Sprite value) { sprite = std::move(value); }
     Color GetColor() const { return color; }
     void SetColor(Color value) { color = value; }
-    bool FlipX() const { return flipX; }
     void SetFlipX(bool value) { flipX = value; }
-    bool FlipY() const { return flipY; }
     void SetFlipY(bool value) { flipY = value; }
-    void SetDrawMode(SpriteDrawMode value) { mode = value; }
     /// In the object's units: the sprite's own size unless one was set.
     Vec2 Size() const { return size.value_or(sprite.WorldSize()); }
     void SetSize(Vec2 value) { size = value; }
     /// Whether it shows only inside, or only outside, the active sprite masks.
-    MaskInteraction GetMaskInteraction() const { return maskInteraction; }
     void SetMaskInteraction(MaskInteraction value) { maskInteraction = value; }
 
 protected:

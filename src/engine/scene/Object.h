@@ -98,7 +98,6 @@ public:
     Vec2 AnchorMax() const { return anchorMax; }
     void SetAnchors(Vec2 min, Vec2 max);
     /// The point of its own rectangle, as fractions, that is placed, turned and scaled about.
-    Vec2 Pivot() const { return pivot; }
     void SetPivot(Vec2 value);
     /// From the anchors to the pivot.
     Vec2 AnchoredPosition() const { return anchoredPosition; }

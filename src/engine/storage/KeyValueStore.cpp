@@ -64,11 +64,6 @@ void KeyValueStore::Remove(std::string_view key) {
         Changed(key);
 }
 
-void KeyValueStore::Clear() {
-    for (const auto& [key, value] : std::exchange(values, {}))
-        Changed(key);
-}
-
 void KeyValueStore::Changed(std::string_view key) {
     if (!file)
         return;

@@ -26,7 +26,6 @@ public:
     std::optional<std::string> Get(std::string_view key) const;
     void Set(std::string_view key, std::string value);
     void Remove(std::string_view key);
-    void Clear();
 
     /// All or nothing. A failure is logged, and the writes are tried again with the next change.
     void Commit();

@@ -15,9 +15,7 @@ public:
     /// "size", "offset".
     void Describe(Fields& fields) override;
 
-    Vec2 Size() const { return size; }
     void SetSize(Vec2 value) { size = value; }
-    void SetOffset(Vec2 value) { offset = value; }
     bool Contains(Vec2 world) const;
 
 protected:

@@ -17,11 +17,9 @@ public:
 
     Color GetColor() { return Tint(); }
     void SetColor(Color value) { Tint() = value; }
-    void SetAlpha(float value) { Tint().a = value; }
 
     /// Whether its rectangle catches the pointer, which then goes to the nearest handler on or above its object.
     bool IsRaycastTarget() const { return raycastTarget; }
-    void SetRaycastTarget(bool value) { raycastTarget = value; }
 
 protected:
     explicit Graphic(bool raycastTarget) : raycastTarget(raycastTarget) {}

@@ -30,8 +30,6 @@ public:
     void SetType(ImageType value) { type = value; }
     float FillAmount() const { return fill.amount; }
     void SetFillAmount(float value) { fill.amount = Clamp01(value); }
-    /// Fits the sprite into the rectangle without stretching it. Such an image shows nothing while it has no sprite.
-    void SetKeepAspect(bool value) { keepAspect = value; }
 
 protected:
     void OnAttach() override;
@@ -48,6 +46,7 @@ private:
     ImageType type = ImageType::Simple;
     Fill fill;
     float borderScale = 1;
+    /// Fits the sprite into the rectangle without stretching it. Such an image shows nothing while it has no sprite.
     bool keepAspect = false;
 };
 

@@ -17,7 +17,6 @@ public:
 
     const std::string& GetText() const { return text; }
     void SetText(std::string value);
-    bool IsEditing() const { return editing; }
 
     Event<const std::string&> editingEnded;
 

@@ -17,7 +17,6 @@ public:
     const std::string& GetText() const { return text; }
     void SetText(std::string value);
     void SetFontSize(float value);
-    TextAlign Align() const { return format.align; }
     void SetAlign(TextAlign value) {
         if (std::exchange(format.align, value) != value)
             Changed();

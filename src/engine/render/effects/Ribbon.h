@@ -15,9 +15,6 @@ public:
     void Describe(Fields& fields) override;
     AnimatedProperty FindProperty(std::string_view name) override;
 
-    void SetWidth(float value) { width = value; }
-    void SetColor(Color value) { color = value; }
-
 protected:
     /// With a `tileLength` above 0 the sprite repeats, shifted by `phase` tiles.
     void DrawRibbon(Painter& painter, std::span<const Vec2> points, float tileLength = 0, float phase = 0) const;
