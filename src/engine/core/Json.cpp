@@ -65,6 +65,15 @@ Parsed ToParsed(const Json& json) {
 
 } // namespace
 
+Json::Json() = default;
+Json::Json(bool value) : kind(Kind::Bool), integer(value) {}
+Json::Json(int value) : kind(Kind::Integer), integer(value) {}
+Json::Json(std::int64_t value) : kind(Kind::Integer), integer(value) {}
+Json::Json(double value) : kind(Kind::Real), real(value) {}
+Json::Json(std::string value) : kind(Kind::String), text(std::move(value)) {}
+Json::Json(std::string_view value) : Json(std::string(value)) {}
+Json::Json(const char* value) : Json(std::string(value)) {}
+
 Json Json::Array() {
     Json json;
     json.kind = Kind::Array;

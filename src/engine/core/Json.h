@@ -1,6 +1,5 @@
 #pragma once
 
-#include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,14 +14,15 @@ public:
     enum class Kind { Null, Bool, Integer, Real, String, Array, Object };
     struct Member;
 
-    Json() = default;
-    Json(bool value) : kind(Kind::Bool), integer(value) {}
-    Json(int value) : kind(Kind::Integer), integer(value) {}
-    Json(std::int64_t value) : kind(Kind::Integer), integer(value) {}
-    Json(double value) : kind(Kind::Real), real(value) {}
-    Json(std::string value) : kind(Kind::String), text(std::move(value)) {}
-    Json(std::string_view value) : Json(std::string(value)) {}
-    Json(const char* value) : Json(std::string(value)) {}
+    // Defined out of line, where `Member` is complete.
+    Json();
+    Json(bool value);
+    Json(int value);
+    Json(std::int64_t value);
+    Json(double value);
+    Json(std::string value);
+    Json(std::string_view value);
+    Json(const char* value);
     static Json Array();
     static Json Object();
 
