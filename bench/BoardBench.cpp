@@ -15,7 +15,7 @@ using namespace engine;
 using namespace EliminateModule;
 using namespace EliminateModule::test;
 
-/// The board alone in a headless application.
+// The board alone in a headless application.
 class Board {
 public:
     Board() { SetUpBoard(resources); }
@@ -28,7 +28,7 @@ public:
             throw Error("the level did not start");
     }
 
-    /// Swaps two colour balls on a full board, which is the most that one move can set off.
+    // Swaps two colour balls on a full board, which is the most that one move can set off.
     void SetOffEverything() {
         Drawing drawing = RandomBoard();
         drawing[4] = "? ? ? ? X X ? ? ?";
@@ -43,7 +43,7 @@ private:
     Application application{HeadlessOptions()};
 };
 
-/// Whole levels, with their loading and the bot's thinking. The ratio is real time over game time.
+// Whole levels, with their loading and the bot's thinking. The ratio is real time over game time.
 void HeadlessPlay(benchmark::State& state) {
     Board board;
     const float gameStart = Time::Now();
@@ -60,7 +60,7 @@ void HeadlessPlay(benchmark::State& state) {
 }
 BENCHMARK(HeadlessPlay)->Iterations(10)->Unit(benchmark::kMillisecond);
 
-/// The logic of the most expensive frame of the biggest blast, starting from an empty pool each time.
+// The logic of the most expensive frame of the biggest blast, starting from an empty pool each time.
 void WorstBoardLogic(benchmark::State& state) {
     Board board;
     Yardstick yardstick;
@@ -74,7 +74,7 @@ void WorstBoardLogic(benchmark::State& state) {
 }
 BENCHMARK(WorstBoardLogic)->Iterations(15)->Unit(benchmark::kMillisecond);
 
-/// Logic and drawing, of frames in which the board is moving.
+// Logic and drawing, of frames in which the board is moving.
 void BusyBoardFrame(benchmark::State& state) {
     Board board;
     Yardstick yardstick;

@@ -10,7 +10,7 @@ namespace {
 
 using namespace engine;
 
-/// What the yardstick draws, as a scene.
+// What the yardstick draws, as a scene.
 void BuildScene() {
     const auto scene = Template::Parse("bench", R"({
         "Camera": {"size": 11, "clearColor": "#000000"},

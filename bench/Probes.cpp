@@ -8,9 +8,10 @@
 #include "support/board/Bot.h"
 #include "support/game/GameTest.h"
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <iostream>
-#include <sys/resource.h>
 #include <thread>
 
 namespace bench {
@@ -33,10 +34,10 @@ double PeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-/// Shows the headless game in a window, and times each frame: its logic, the bot's thinking and the drawing.
+// Shows the headless game in a window, and times each frame: its logic, the bot's thinking and the drawing.
 class Screen : public Component {
 public:
-    /// With `drawEvery` 1 it keeps to 60 Hz.
+    // With `drawEvery` 1 it keeps to 60 Hz.
     explicit Screen(int drawEvery) : drawEvery(drawEvery) {}
 
     Display display{"Tessel", false};
@@ -105,8 +106,7 @@ public:
             for (int move = 0; move < MovesPerLevel && !bot.PlayOneMove(); ++move) {
             }
             WinLevel();
-            WaitUntil(
-                "the level's end", [] { return FrontWindow().ends_with("Window"); }, 120);
+            WaitUntil("the level's end", [] { return FrontWindow().ends_with("Window"); }, 120);
             figures.Set(level <= 10 ? "early" : "late", PeakMegabytes());
         }
         return figures;

@@ -8,12 +8,12 @@ namespace bench {
 
 inline constexpr std::string_view ProbeOption = "--probe";
 
-/// "bare" is a window with the yardstick's frame. "launch" is the game up to its first picture, and "tour" goes on at
-/// 60 Hz over the map, windows and a level. "campaign" visits every level, as fast as it can.
+// "bare" is a window with the yardstick's frame. "launch" is the game up to its first picture, and "tour" goes on at
+// 60 Hz over the map, windows and a level. "campaign" visits every level, as fast as it can.
 int RunProbe(std::string_view name);
 
 engine::Json Measure(const std::string& probe);
-/// Measures once, and gives the same figures from then on.
+// Measures once, and gives the same figures from then on.
 const engine::Json& FiguresOf(const std::string& probe);
 
 } // namespace bench

@@ -10,7 +10,7 @@ using namespace EliminateModule::test;
 
 constexpr double SHARE_OF_A_FRAME = 0.05;
 
-/// Times a search of a full board in six colours.
+// Times a search of a full board in six colours.
 template <class Search>
 void TimeSearch(benchmark::State& state, Search search) {
     ContentResources resources;

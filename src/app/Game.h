@@ -1,11 +1,11 @@
 // One run of Tessel: the settings, the engine and the first scene. The program and the tests start the same thing.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/app/Application.h"
 #include "shell/GameSettings.h"
+
+#include <string>
+#include <vector>
 
 namespace Tessel::Framework::MatchGame {
 

@@ -1,9 +1,10 @@
-#include <CLI/CLI.hpp>
-#include <iostream>
-
 #include "app/Game.h"
 #include "app/host/DesktopHost.h"
 #include "engine/core/Log.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
 
 using namespace Tessel::Framework::MatchGame;
 

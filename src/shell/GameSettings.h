@@ -2,10 +2,10 @@
 // engine::Global<GameSettings>().
 #pragma once
 
+#include "engine/host/SystemLanguage.h"
+
 #include <string>
 #include <vector>
-
-#include "engine/host/SystemLanguage.h"
 
 namespace engine {
 class Fields;

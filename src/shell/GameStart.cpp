@@ -1,13 +1,11 @@
 // Start-up, the back key, and the end of the run.
 #include "shell/GameStart.h"
 
-#include "activities/lottery/LotteryService.h"
-#include <chrono>
-
 #include "activities/bonus/DailyBonusFlowProcessor.h"
 #include "activities/collection/CollectionActivityFlowerProcessor.h"
 #include "activities/core/ActivityDetectFlowProcessor.h"
 #include "activities/lottery/LotteryFlowProcessor.h"
+#include "activities/lottery/LotteryService.h"
 #include "activities/offer/OnSaleFlowProcessor.h"
 #include "activities/rush/RushFlowProcessor.h"
 #include "activities/video/VideoTaskFlowProcessor.h"
@@ -42,6 +40,8 @@
 #include "shell/resources/ResourcesService.h"
 #include "shell/windows/WindowRejectService.h"
 #include "shell/windows/WindowService.h"
+
+#include <chrono>
 
 namespace Tessel::Framework::MatchGame {
 

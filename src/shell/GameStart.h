@@ -3,19 +3,19 @@
 // The bodies are spread over GameStart*.cpp by topic; each section below names its file.
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <optional>
-#include <span>
-#include <string>
-#include <vector>
-
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 #include "shell/Constant.h"
 #include "shell/ServiceContainer.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
 
 namespace engine {
 class Camera;

@@ -1,6 +1,4 @@
 // The controller's openers for the windows of the activities and promotions.
-#include "shell/GameStart.h"
-
 #include "activities/bonus/DailyBonusViewModel.h"
 #include "activities/bonus/DailyBonusWindow.h"
 #include "activities/collection/CollectionActivityViewModel.h"
@@ -36,6 +34,7 @@
 #include "activities/video/VideoTaskViewModel.h"
 #include "activities/video/VideoTaskWindow.h"
 #include "engine/core/Log.h"
+#include "shell/GameStart.h"
 #include "shell/windows/WindowService.h"
 
 namespace Tessel::Framework::MatchGame {
@@ -63,7 +62,9 @@ void ShowKept(WindowService& windows, Handle<TWindow>& kept, int activityId, Gam
 
 } // namespace
 
-void GameStart::UpdateActivity() { ActivityService().Update(); }
+void GameStart::UpdateActivity() {
+    ActivityService().Update();
+}
 
 bool GameStart::OnSaleDetect() {
     if (!isOnSaleAvailable)
@@ -74,14 +75,10 @@ bool GameStart::OnSaleDetect() {
 void GameStart::OpenActivityWindow(const std::string& enterPoint, int activityId, int windowId,
                                    ActivityAction onWindowHide) {
     switch (windowId) {
-    case SpecialWindowKind:
-        return OpenSpecialActivityWindow(enterPoint, activityId, std::move(onWindowHide));
-    case DailyWindowKind:
-        return OpenDailyActivityWindow(enterPoint, activityId, std::move(onWindowHide));
-    case VideoTaskWindowKind:
-        return OpenWatchVideoActivityWindow(enterPoint, activityId, std::move(onWindowHide));
-    case CollectionWindowKind:
-        return OpenCollectionActivityWindow(enterPoint, activityId, std::move(onWindowHide));
+    case SpecialWindowKind: return OpenSpecialActivityWindow(enterPoint, activityId, std::move(onWindowHide));
+    case DailyWindowKind: return OpenDailyActivityWindow(enterPoint, activityId, std::move(onWindowHide));
+    case VideoTaskWindowKind: return OpenWatchVideoActivityWindow(enterPoint, activityId, std::move(onWindowHide));
+    case CollectionWindowKind: return OpenCollectionActivityWindow(enterPoint, activityId, std::move(onWindowHide));
     }
 }
 
@@ -124,13 +121,15 @@ void GameStart::OpenCollectionActivityWindow(const std::string& enterPoint, int 
 void GameStart::OpenCollectionGuideWindow() {
     if (collectionGuideWindow)
         return collectionGuideWindow->Show();
-    collectionGuideWindow = WindowService().OpenWindow<CollectionGuideWindow>(std::make_shared<CollectionGuideViewModel>());
+    collectionGuideWindow =
+        WindowService().OpenWindow<CollectionGuideWindow>(std::make_shared<CollectionGuideViewModel>());
 }
 
 void GameStart::OpenFreeGiftsWindow(Action onWindowHide) {
     if (freeGiftsWindow)
         return freeGiftsWindow->Show();
-    freeGiftsWindow = WindowService().OpenWindow<FreeGiftsWindow>(std::make_shared<FreeGiftsViewModel>(std::move(onWindowHide)));
+    freeGiftsWindow =
+        WindowService().OpenWindow<FreeGiftsWindow>(std::make_shared<FreeGiftsViewModel>(std::move(onWindowHide)));
 }
 
 void GameStart::OpenFreeCoinsWindow(const std::string& pageType) {
@@ -154,7 +153,9 @@ void GameStart::OpenOnSaleWindow(const StorePackageRow* storeItem, Action onWind
                                              Bundle().Put("Data", storeItem), false, "OnSaleWindow/");
 }
 
-void GameStart::OpenEnjoyWindow() { WindowService().OpenWindow<EnjoyWindow>(std::make_shared<EnjoyViewModel>()); }
+void GameStart::OpenEnjoyWindow() {
+    WindowService().OpenWindow<EnjoyWindow>(std::make_shared<EnjoyViewModel>());
+}
 
 void GameStart::OpenLotteryWindow(const std::string& enterPoint, Action onWindowHide) {
     if (!lotteryViewModel)

@@ -1,6 +1,4 @@
 // What the board is given for a level, and what it is asked.
-#include "shell/GameStart.h"
-
 #include "activities/collection/CollectionService.h"
 #include "activities/collection/MissionData.h"
 #include "activities/rush/RushData.h"
@@ -12,6 +10,7 @@
 #include "economy/sdk/SDKService.h"
 #include "economy/tracking/OrvelSatisticUtil.h"
 #include "engine/core/Format.h"
+#include "shell/GameStart.h"
 #include "shell/audio/AudioService.h"
 #include "shell/config/PrePropData.h"
 #include "shell/config/SpriteData.h"

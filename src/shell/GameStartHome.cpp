@@ -1,6 +1,4 @@
 // Arriving on the home screen: its hints, the marker's hop, the pop-up chain, and what opens after that.
-#include "shell/GameStart.h"
-
 #include "activities/rush/RushLevelService.h"
 #include "economy/progress/LevelEnterData.h"
 #include "economy/tracking/SDKServiceExtension.h"
@@ -8,6 +6,7 @@
 #include "screens/home/MainMenuViewModel.h"
 #include "screens/home/MainMenuWindow.h"
 #include "screens/map/MapService.h"
+#include "shell/GameStart.h"
 #include "shell/flow/FlowProcessService.h"
 #include "shell/language/LanguageViewModel.h"
 #include "shell/language/LanguageWindow.h"
@@ -25,8 +24,7 @@ void GameStart::OpenMainCity(Action onCompleted) {
             window->Show();
         if (onCompleted)
             onCompleted();
-        PublicTools_Kelvast::ExtensionMethods::DelayDoMethod(
-            this, [this] { TryServiceHint(); }, 1.0f);
+        PublicTools_Kelvast::ExtensionMethods::DelayDoMethod(this, [this] { TryServiceHint(); }, 1.0f);
     };
     if (const auto window = WindowService().FindWindow<MainMenuWindow>()) {
         show(window, true);

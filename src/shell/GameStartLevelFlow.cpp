@@ -1,6 +1,4 @@
 // The way into a level, what happens when it is won, lost or paused, and the way out.
-#include "shell/GameStart.h"
-
 #include "activities/core/ActivityService.h"
 #include "activities/rush/RushLevelService.h"
 #include "board/play/Eliminate.h"
@@ -15,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "screens/loading/MainMenuToGameProcessor.h"
 #include "screens/loading/RetryGameProcessor.h"
+#include "shell/GameStart.h"
 #include "shell/level/GameStatisticsData.h"
 #include "shell/loading/GameLoadingViewModel.h"
 #include "shell/loading/GameLoadingWindow.h"

@@ -1,11 +1,10 @@
 // The windows around a level: the start panel, pause, won and failed.
-#include "shell/GameStart.h"
-
 #include "board/play/Eliminate.h"
 #include "screens/failure/FailureWindow.h"
 #include "screens/level/LevelWindow.h"
 #include "screens/pause/PauseWindow.h"
 #include "screens/success/SuccessWindow.h"
+#include "shell/GameStart.h"
 #include "shell/windows/WindowRejectService.h"
 #include "shell/windows/WindowService.h"
 
@@ -16,7 +15,7 @@ bool IsShown(engine::Handle<engine::Window> window) {
     return window && window->IsShown();
 }
 
-/// A window fills itself as it is shown, so one that is up already has to go first.
+// A window fills itself as it is shown, so one that is up already has to go first.
 void ShowAfresh(engine::Window& window) {
     window.Hide(false);
     window.Show();

@@ -1,6 +1,4 @@
 // The settings, the services in the order of their creation, and the tables.
-#include "shell/GameStart.h"
-
 #include "activities/bonus/DailyBonusData.h"
 #include "activities/bonus/SevenDailyBonusService.h"
 #include "activities/collection/CollectionService.h"
@@ -38,6 +36,7 @@
 #include "engine/scene/Object.h"
 #include "screens/map/MapService.h"
 #include "shell/GameSettings.h"
+#include "shell/GameStart.h"
 #include "shell/account/AccountService.h"
 #include "shell/audio/AudioService.h"
 #include "shell/config/ConfigDataService.h"

@@ -1,11 +1,10 @@
 // Turns advertisement events and inventory changes into analytics.
-#include "shell/GameStart.h"
-
 #include "activities/starbox/StarBoxService.h"
 #include "economy/inventory/KnapsackItemMgr.h"
 #include "economy/sdk/OrvelSDKService.h"
 #include "economy/sdk/SDKService.h"
 #include "economy/tracking/SDKServiceExtension.h"
+#include "shell/GameStart.h"
 
 namespace Tessel::Framework::MatchGame {
 

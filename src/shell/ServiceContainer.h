@@ -2,12 +2,12 @@
 // each may use the earlier ones for as long as it lives.
 #pragma once
 
+#include "engine/core/Error.h"
+
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
-
-#include "engine/core/Error.h"
 
 namespace Tessel::Framework::MatchGame {
 

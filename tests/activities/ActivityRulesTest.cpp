@@ -76,7 +76,8 @@ TEST_F(ActivityRules, DatesWeekdaysAndLevelDecideWhetherItIsOpen) {
 TEST_F(ActivityRules, AFaultyRowIsRefusedByName) {
     LaunchAtLevel(7);
     const std::pair<std::string, std::string> cases[] = {
-        {R"("regular": "0", "task": "1:1", "type": 3, "open": "2024/02/30 10:00")", "日期配置有误，请检查, activity 77"},
+        {R"("regular": "0", "task": "1:1", "type": 3, "open": "2024/02/30 10:00")",
+         "日期配置有误，请检查, activity 77"},
         {R"("regular": "0", "task": "1:1", "type": 3, "open": "2024/05/01")", "日期配置有误，请检查, activity 77"},
         {R"("regular": "0", "task": "1:1", "type": 2, "open": "0/x/1 00:00")", "日期配置有误，请检查, activity 77"},
         {R"("regular": "0", "task": "1:1", "type": 4)", "activity 77: type 4"},
@@ -159,7 +160,8 @@ TEST_F(ActivityRules, TheSpecialBarGivesEachGoalAnEqualSection) {
 TEST_F(ActivityRules, ACompletedTaskWithoutAWindowDoesNotHoldUpTheHomeScreen) {
     const auto tables = [](PlayerPrefService&) {
         UseTable("TaskData", R"([{"ID": 1, "type": 1, "number": 1}])");
-        UseTable("ActivityData", R"([{"ID": 1, "regular": "0", "icon": 410, "entrance": 1, "window": 5, "task": "1:1"}])");
+        UseTable("ActivityData",
+                 R"([{"ID": 1, "regular": "0", "icon": 410, "entrance": 1, "window": 5, "task": "1:1"}])");
     };
     LaunchAtHome(7, tables);
     ReportWin();

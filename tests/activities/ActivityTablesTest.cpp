@@ -60,7 +60,8 @@ TEST_F(ActivityTables, ActivitiesAndTheirTasks) {
             EXPECT_TRUE(Table<ActivityData>().GetItem(sub)) << "sub-activity " << sub;
 
         const bool fitsWindow[] = {false, activity.TaskCount() == 4, activity.TaskCount() == 1,
-                                   row.position < 0 || (activity.TaskCount() % 3 == 0 && activity.SubActivityCount() > 0),
+                                   row.position < 0 ||
+                                       (activity.TaskCount() % 3 == 0 && activity.SubActivityCount() > 0),
                                    Table<MissionData>().GetItemByAcitivityId(row.ID) != nullptr};
         ASSERT_LT(row.window, std::ssize(fitsWindow));
         EXPECT_TRUE(fitsWindow[row.window]);

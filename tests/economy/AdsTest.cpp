@@ -27,7 +27,7 @@ protected:
 TEST_F(AdsTest, TheFirstRuleThatDecidesWins) {
     Watch("page", 2);
     const AdRow spent{.VideoID = "page", .LocalTimesPerEachDay = 2, .VideoType = 1};
-    const auto with = [&](int AdRow::*field, int value, AdRow row) {
+    const auto with = [&](int AdRow::* field, int value, AdRow row) {
         row.*field = value;
         return row;
     };

@@ -17,7 +17,7 @@ inline void Require(bool holds, const char* what) {
     }
 }
 
-/// Starting an application takes far longer than one input, so a `Stage` serves many before it is made anew.
+// Starting an application takes far longer than one input, so a `Stage` serves many before it is made anew.
 template <class Stage>
 Stage& Reused() {
     constexpr int InputsPerStage = 500;

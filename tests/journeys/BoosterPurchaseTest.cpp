@@ -74,8 +74,7 @@ TEST_F(BoosterPurchaseTest, AHammerIsBoughtInALevelAndUsed) {
     TapBooster(PropType::Hammer);
     StepSeconds(0.5f);
     TapCell({4, 4});
-    WaitUntil(
-        "the hammer to strike", [] { return Inventory().GetItemCount(InHammer) == 2; }, 5);
+    WaitUntil("the hammer to strike", [] { return Inventory().GetItemCount(InHammer) == 2; }, 5);
 }
 
 TEST_F(BoosterPurchaseTest, TheHandIsNotForSale) {

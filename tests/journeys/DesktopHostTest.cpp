@@ -1,4 +1,5 @@
 #include "app/host/DesktopHost.h"
+
 #include "economy/lives/PlayerLifeService.h"
 #include "engine/ui/Canvas.h"
 #include "support/game/ShoppingTest.h"

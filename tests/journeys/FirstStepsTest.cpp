@@ -1,6 +1,4 @@
 // The main road on the shipped levels: a new player's first five, and the return of a player who has been here before.
-#include <gmock/gmock.h>
-
 #include "board/play/Eliminate.h"
 #include "economy/inventory/ItemTypeData.h"
 #include "economy/inventory/KnapsackItemMgr.h"
@@ -14,6 +12,8 @@
 #include "shell/language/LanguageService.h"
 #include "support/board/Bot.h"
 #include "support/game/GameTest.h"
+
+#include <gmock/gmock.h>
 
 namespace Tessel::Framework::MatchGame::test {
 namespace {

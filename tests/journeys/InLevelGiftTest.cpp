@@ -38,8 +38,7 @@ TEST_F(InLevelGiftTest, TheSecondSpecialPieceOffersOneGiftWhoseVideoPlacesABoost
     MakeSpecial(2);
     StepSeconds(1.4f);
     Screenshot("gift-trail");
-    WaitUntil(
-        "the gift", [] { return bool(Find("GiftPack")); }, 5);
+    WaitUntil("the gift", [] { return bool(Find("GiftPack")); }, 5);
     StepSeconds(0.5f);
     Screenshot("gift-waiting");
     host->PlayVideo("lifeReward");

@@ -1,7 +1,4 @@
 // What a player can do between two steps of the game: close it, or change its language.
-#include <regex>
-#include <set>
-
 #include "activities/rush/RushLevelService.h"
 #include "board/play/Eliminate.h"
 #include "board/play/EliminateManager.h"
@@ -10,6 +7,9 @@
 #include "support/board/Bot.h"
 #include "support/board/DrawnLevel.h"
 #include "support/game/ActivityTest.h"
+
+#include <regex>
+#include <set>
 
 namespace Tessel::Framework::MatchGame::test {
 namespace {

@@ -36,7 +36,7 @@ const LevelOptions Long{.moves = 20, .targets = {{Kind::Match1, 100}, {Kind::Mat
 
 class LevelWindowsTest : public GameTest {
 protected:
-    /// Every level is the same board, on which `MakeTheMove` clears three strawberries.
+    // Every level is the same board, on which `MakeTheMove` clears three strawberries.
     void Arrive(int playerLevel, const LevelOptions& options) {
         LaunchAtHome(playerLevel, [&](PlayerPrefService& prefs) {
             prefs.SetBool("EnjoyMarked", true);
@@ -67,7 +67,7 @@ protected:
         LoseLevel();
         WaitFor<FailureWindow>();
     }
-    /// The second click comes two frames after the first.
+    // The second click comes two frames after the first.
     void DoubleTap(std::string_view name) {
         Tap(name);
         engine::test::Tap(engine::Global<engine::Input>().PointerPosition());

@@ -33,19 +33,19 @@ struct Tally {
         }
     }
 
-    /// The value that this many percent of `outOf` plays stay within; 0 when so many weren't won.
-    int Percentile(int Playtest::Result::*field, int percent, std::size_t outOf) {
+    // The value that this many percent of `outOf` plays stay within; 0 when so many weren't won.
+    int Percentile(int Playtest::Result::* field, int percent, std::size_t outOf) {
         std::ranges::sort(wins, {}, field);
         const std::size_t rank = outOf * percent / 100;
         return rank < wins.size() ? wins[rank].*field : 0;
     }
-    int OfWins(int Playtest::Result::*field, int percent) { return Percentile(field, percent, wins.size()); }
+    int OfWins(int Playtest::Result::* field, int percent) { return Percentile(field, percent, wins.size()); }
     long WithStars(int stars) const { return std::ranges::count(wins, stars, &Playtest::Result::stars); }
 
     std::vector<Playtest::Result> wins;
 };
 
-/// Empty when the level is as difficult as its place in the game asks, within two standard errors.
+// Empty when the level is as difficult as its place in the game asks, within two standard errors.
 std::string Verdict(const Options& options, bool hard, const Tally& tally) {
     const auto [least, most] = options.level <= LastEasyLevel ? std::pair(0.9, 1.0)
                                : hard                         ? std::pair(0.2, 0.5)

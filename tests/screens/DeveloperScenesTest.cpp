@@ -1,5 +1,3 @@
-#include "support/EngineTest.h"
-
 #include "board/play/Eliminate.h"
 #include "board/play/EliminateManager.h"
 #include "engine/animation/Animator.h"
@@ -9,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "support/EngineTest.h"
 #include "support/board/Bot.h"
 #include "support/board/DrawnLevel.h"
 

@@ -1,6 +1,4 @@
 // The shared tools, the countdowns, the pop-up chain and the sample accounts: all that needs no running game.
-#include <gmock/gmock.h>
-
 #include "engine/core/Error.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -18,6 +16,8 @@
 #include "shell/ui/Girl.h"
 #include "shell/ui/UIScaleAdapter.h"
 #include "support/EngineTest.h"
+
+#include <gmock/gmock.h>
 
 namespace Tessel::Framework::MatchGame::test {
 namespace {
@@ -255,11 +255,8 @@ TEST_F(ShellTools, AccountsKeepOnlyAHashAndThereIsNoneWithoutAPassword) {
     auto owned = std::make_unique<AccountRepository>("ann", "quince");
     AccountRepository& repository = *owned;
     AccountService service(std::move(owned));
-    EXPECT_THAT(
-        [&] {
-            service.Register({"ann", "medlar", Clock::Now()}).get();
-        },
-        ::testing::ThrowsMessage<Error>("The account already exists."));
+    EXPECT_THAT([&] { service.Register({"ann", "medlar", Clock::Now()}).get(); },
+                ::testing::ThrowsMessage<Error>("The account already exists."));
     EXPECT_FALSE(service.Login("ann", "medlar").get());
     EXPECT_FALSE(service.Login("bob", "quince").get());
     const auto account = service.Login("ann", "quince").get();

@@ -1,6 +1,4 @@
 // Opening windows by class, the rules about them, and the loading of assets behind both.
-#include <gmock/gmock.h>
-
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
@@ -18,6 +16,8 @@
 #include "shell/windows/WindowPopupCounter.h"
 #include "shell/windows/WindowRejectService.h"
 #include "support/game/GameTest.h"
+
+#include <gmock/gmock.h>
 
 namespace Tessel::Framework::MatchGame::test {
 namespace {

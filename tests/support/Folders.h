@@ -4,11 +4,11 @@
 
 namespace engine::test {
 
-/// The checkout, and the build folder that holds "content" and "content.zip". Neither ends in a slash.
+// The checkout, and the build folder that holds "content" and "content.zip". Neither ends in a slash.
 std::string SourceFolder();
 std::string BuildFolder();
 
-/// A new, empty folder that is removed with all that it holds.
+// A new, empty folder that is removed with all that it holds.
 class TempFolder {
 public:
     TempFolder();

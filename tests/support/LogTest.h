@@ -8,15 +8,15 @@
 
 namespace engine::test {
 
-/// A test that fails on any logged error that it didn't expect.
+// A test that fails on any logged error that it didn't expect.
 class LogTest : public ::testing::Test {
 protected:
     LogTest();
     ~LogTest() override;
 
-    /// Errors that contain this text are welcome from now on, and one at least must come before the test ends.
+    // Errors that contain this text are welcome from now on, and one at least must come before the test ends.
     void ExpectError(std::string text);
-    /// Whether a line of any level has contained this text.
+    // Whether a line of any level has contained this text.
     bool Logged(std::string_view text) const;
 
 private:

@@ -1,8 +1,7 @@
-#include "support/board/BoardTest.h"
-
 #include "board/model/level/EliminateLevelCoverData.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
+#include "support/board/BoardTest.h"
 #include "support/board/Bot.h"
 #include "tools/LevelCommands.h"
 

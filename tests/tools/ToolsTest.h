@@ -9,8 +9,8 @@
 
 namespace EliminateModule::test {
 
-/// A source with the given sections, on a full board with 20 moves unless they say otherwise: the first copy of a key
-/// is the one that is read.
+// A source with the given sections, on a full board with 20 moves unless they say otherwise: the first copy of a key
+// is the one that is read.
 struct SourceText {
     std::string screen, target = "[target_s0]10[target_s0]", config, rest;
 
@@ -45,7 +45,7 @@ inline std::string TargetsOf(const EliminateLevelData& level) {
     return text;
 }
 
-/// Uses the shipped item templates.
+// Uses the shipped item templates.
 class ToolsTest : public engine::test::EngineTest {
 protected:
     std::optional<BuiltLevel> TryBuild(const std::string& source, const std::string& extras = "{}") {

@@ -1,6 +1,5 @@
 #include "activities/bonus/DailyBonusData.h"
 
-
 namespace Tessel::Framework::MatchGame {
 
 using namespace engine;

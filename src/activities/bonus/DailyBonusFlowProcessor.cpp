@@ -9,7 +9,9 @@ using namespace engine;
 
 using ActivityTools::Game;
 
-bool DailyBonusFlowProcessor::NeedToProcess() { return Game().SevenDailyBonusService().HasDailyBonus(); }
+bool DailyBonusFlowProcessor::NeedToProcess() {
+    return Game().SevenDailyBonusService().HasDailyBonus();
+}
 
 void DailyBonusFlowProcessor::Process() {
     Game().SevenDailyBonusService().DailyBonusDisplayAuto([this] { isDone = true; });

@@ -33,16 +33,16 @@ void DailyBonusItemView::OnBind() {
     auto& model = Model<DailyBonusItemViewModel>();
     Img_DayIconUnavailable->SetSprite(model.UnavailableDayIcon);
     for (const Handle<Text>& caption : {DayText_Received, DayText_Receiving, DayText_Unavailable})
-    caption->SetText(FormatText(ViewModuleExtension::GetLocalText(4026), model.Day));
+        caption->SetText(FormatText(ViewModuleExtension::GetLocalText(4026), model.Day));
     if (model.Day >= 0 && model.Day < std::ssize(graphicRig->SkinNames())) {
-    graphicRig->SetInitialSkin(graphicRig->SkinNames()[model.Day]);
-    graphicRig->Reload();
+        graphicRig->SetInitialSkin(graphicRig->SkinNames()[model.Day]);
+        graphicRig->Reload();
     }
     for (const auto* cells : {&rewardItem_Received, &rewardItem_Receiving})
-    for (std::size_t i = 0; i < std::min(cells->size(), model.ReceivedItemViewModel.size()); ++i) {
-    (*cells)[i]->SetDataContext(model.ReceivedItemViewModel[i]);
-    (*cells)[i]->Owner().SetActive(true);
-    }
+        for (std::size_t i = 0; i < std::min(cells->size(), model.ReceivedItemViewModel.size()); ++i) {
+            (*cells)[i]->SetDataContext(model.ReceivedItemViewModel[i]);
+            (*cells)[i]->Owner().SetActive(true);
+        }
     ShowFace(model.EarnTypeVM == DailyBonusData::EarnType::Received ? Received_SceneObj : Unavailable_SceneObj);
 }
 

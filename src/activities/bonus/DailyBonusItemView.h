@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/mvvm/View.h"
 #include "activities/common/WidgetTypes.h"
 #include "engine/animation/Rig.h"
+#include "engine/mvvm/View.h"
 
 namespace Tessel::Framework::MatchGame {
 

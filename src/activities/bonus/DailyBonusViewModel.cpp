@@ -78,7 +78,8 @@ void DailyBonusViewModel::ShowGranted() {
     if (!TodayITem)
         return DismissRequest.Raise();
     Game().AdsService().RemoveVideoRewardListener(this);
-    Game().OpenRewardGetCommonWindow(std::vector(grantedMultiple, TodayITem), false, std::exchange(onWindowHide, nullptr));
+    Game().OpenRewardGetCommonWindow(std::vector(grantedMultiple, TodayITem), false,
+                                     std::exchange(onWindowHide, nullptr));
 }
 
 } // namespace Tessel::Framework::MatchGame

@@ -1,7 +1,7 @@
 #include "activities/bonus/DailyBonusWindow.h"
 
-#include "activities/bonus/DailyBonusViewModel.h"
 #include "activities/bonus/DailyBonusItemView.h"
+#include "activities/bonus/DailyBonusViewModel.h"
 
 namespace Tessel::Framework::MatchGame {
 
@@ -24,9 +24,9 @@ void DailyBonusWindow::OnBind() {
     PromotionWindow::OnBind();
     auto& model = Model<DailyBonusViewModel>();
     BindList(model.DailyBonusItemViewModels, [this](int, const std::shared_ptr<DailyBonusItemViewModel>& day) {
-    const Handle<DailyBonusItemView> cell = dailyBonusItemViews.at(day->Day - 1);
-    cell->SetShowEffect(ShowEffectGo);
-    cell->SetDataContext(day);
+        const Handle<DailyBonusItemView> cell = dailyBonusItemViews.at(day->Day - 1);
+        cell->SetShowEffect(ShowEffectGo);
+        cell->SetDataContext(day);
     });
     Bind(claimBtn, model.ClaimCommand);
     Bind(makeItDouble, model.MakeItDoubleCommand);

@@ -50,7 +50,9 @@ int SevenDailyBonusService::GetCurrentIndexFunc() {
     return index >= 0 && index < Days ? index : 0;
 }
 
-DateTime SevenDailyBonusService::GetLastEarnTimeFunc() { return Prefs().GetObject<DateTime>(LASTEARNTIME_SEVENDAY); }
+DateTime SevenDailyBonusService::GetLastEarnTimeFunc() {
+    return Prefs().GetObject<DateTime>(LASTEARNTIME_SEVENDAY);
+}
 
 void SevenDailyBonusService::DailyBonusDisplayFunc(int currentDay, int totalDay, std::function<void()> onWindowHide) {
     Game().OpenDailyBonusWindow(currentDay, totalDay, std::move(onWindowHide));

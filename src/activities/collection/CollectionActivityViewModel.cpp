@@ -26,7 +26,9 @@ void CollectionActivityViewModel::OnHide() {
     ActivityViewModel::OnHide();
 }
 
-void CollectionActivityViewModel::OnInfo() { Game().OpenCollectionGuideWindow(); }
+void CollectionActivityViewModel::OnInfo() {
+    Game().OpenCollectionGuideWindow();
+}
 
 void CollectionActivityViewModel::OnCollectionCurrencyChanged(int, int currency) {
     CollectionNumText = std::to_string(currency);

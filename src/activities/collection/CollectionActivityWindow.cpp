@@ -55,7 +55,8 @@ void CollectionActivityWindow::InstantiateCards() {
 void CollectionActivityWindow::OnShow() {
     ActivityTools::Game().WindowPopupCounter().AddPopupCount<CollectionActivityWindow>(1);
     // An exchange raises this event last, when both its counters are up to date.
-    ActivityTools::Game().CollectionService().OnCollectionQuotaChanged.Subscribe(this, [this](int, int, int) { UpdateCards(); });
+    ActivityTools::Game().CollectionService().OnCollectionQuotaChanged.Subscribe(
+        this, [this](int, int, int) { UpdateCards(); });
     UpdateCards();
     StartRoutine(DealCards());
     PromotionWindow::OnShow();
@@ -76,7 +77,8 @@ Routine CollectionActivityWindow::DealCards() {
 }
 
 void CollectionActivityWindow::OnCollectionExchange(int id) {
-    const ExchangeResultType result = ActivityTools::Game().CollectionService().Exchange(currentMissionItem->MissionId, id);
+    const ExchangeResultType result =
+        ActivityTools::Game().CollectionService().Exchange(currentMissionItem->MissionId, id);
     if (result != ExchangeResultType::Successful)
         return Log::Warning("兑换失败, {}, {}", id, EnumName(result));
     CollectionTracker::TrackPrizeAct(id);

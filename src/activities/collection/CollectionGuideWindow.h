@@ -4,7 +4,6 @@
 
 namespace Tessel::Framework::MatchGame {
 
-
 // The help behind the collection window's question mark.
 class CollectionGuideWindow : public PromotionWindow {
 public:

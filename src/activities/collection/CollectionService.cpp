@@ -15,15 +15,21 @@ using namespace ActivityTools;
 
 namespace {
 
-PresistentInt& Counter(const std::string& key) { return Game().PresistentService().GetPresistentInt(key); }
+PresistentInt& Counter(const std::string& key) {
+    return Game().PresistentService().GetPresistentInt(key);
+}
 
-PresistentInt& Currency(int missionId) { return Counter(Format("CollectionCurrencySaveKey/{}", missionId)); }
+PresistentInt& Currency(int missionId) {
+    return Counter(Format("CollectionCurrencySaveKey/{}", missionId));
+}
 
 PresistentInt& ExchangesMade(int missionId, int id) {
     return Counter(Format("CollectionQuotaSaveKey/{}/{}", missionId, id));
 }
 
-PresistentInt& PassedLevels(int missionId) { return Counter(Format("CollectionPassLevelSaveKey/{}", missionId)); }
+PresistentInt& PassedLevels(int missionId) {
+    return Counter(Format("CollectionPassLevelSaveKey/{}", missionId));
+}
 
 } // namespace
 
@@ -52,11 +58,17 @@ const MissionRow* CollectionService::GetCurrentMissionItem(int level) const {
     return level < Prefs().GetPlayerLevel() ? nullptr : RunningMission();
 }
 
-int CollectionService::GetCurrency(int missionId) const { return Currency(missionId).Get(); }
+int CollectionService::GetCurrency(int missionId) const {
+    return Currency(missionId).Get();
+}
 
-int CollectionService::GetQuota(int missionId, int id) const { return ExchangesMade(missionId, id).Get(); }
+int CollectionService::GetQuota(int missionId, int id) const {
+    return ExchangesMade(missionId, id).Get();
+}
 
-void CollectionService::SaveCurrency(int missionId, int count) { Currency(missionId).Add(count); }
+void CollectionService::SaveCurrency(int missionId, int count) {
+    Currency(missionId).Add(count);
+}
 
 void CollectionService::OnPassLevel(int missionId) {
     if (!HasCollectionActivity())

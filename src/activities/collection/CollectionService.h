@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/NamedEnum.h"
+
 #include <vector>
 
 namespace Tessel::Framework::MatchGame {

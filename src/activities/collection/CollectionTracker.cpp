@@ -9,13 +9,21 @@ using namespace engine;
 
 using ActivityTools::TrackListedCounter;
 
-void CollectionTracker::TrackEntranceAct() { TrackListedCounter("2_window4_Entrance_act"); }
+void CollectionTracker::TrackEntranceAct() {
+    TrackListedCounter("2_window4_Entrance_act");
+}
 
-void CollectionTracker::TrackEntrance2Act() { TrackListedCounter("2_window4_Entrance2_act"); }
+void CollectionTracker::TrackEntrance2Act() {
+    TrackListedCounter("2_window4_Entrance2_act");
+}
 
-void CollectionTracker::TrackPrizeAct(int id) { TrackListedCounter(Format("2_window4_Prize{}_act", id)); }
+void CollectionTracker::TrackPrizeAct(int id) {
+    TrackListedCounter(Format("2_window4_Prize{}_act", id));
+}
 
-void CollectionTracker::TrackTotalAct() { TrackListedCounter("1_window4_Total_act"); }
+void CollectionTracker::TrackTotalAct() {
+    TrackListedCounter("1_window4_Total_act");
+}
 
 void CollectionTracker::TrackPassLevelAct(int passedLevels) {
     TrackListedCounter(Format("2_window4_lv{}_act", passedLevels));

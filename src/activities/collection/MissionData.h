@@ -2,6 +2,7 @@
 
 #include "board/play/results/CollectionInfo.h"
 #include "shell/config/ConfigureDataBase.h"
+
 #include <optional>
 #include <string>
 #include <vector>

@@ -17,11 +17,17 @@ namespace Tessel::Framework::MatchGame::ActivityTools {
 
 using namespace engine;
 
-PlayerPrefService& Prefs() { return Game().PlayerPrefService(); }
+PlayerPrefService& Prefs() {
+    return Game().PlayerPrefService();
+}
 
-DateTime NextMidnight() { return Clock::Now().Date().AddDays(1); }
+DateTime NextMidnight() {
+    return Clock::Now().Date().AddDays(1);
+}
 
-Sprite SpriteOf(int spriteId) { return Game().SpriteData().GetSprite(spriteId); }
+Sprite SpriteOf(int spriteId) {
+    return Game().SpriteData().GetSprite(spriteId);
+}
 
 std::vector<const KnapsackItemRow*> PacksOfGift(int giftId) {
     const RewardItemRow* gift = Game().RewardItemData().GetItem(giftId);
@@ -44,9 +50,13 @@ bool IsShowingReward() {
     return window && window->IsShown();
 }
 
-void TrackCounter(const std::string& eventId) { Game().SDKService().TrackEvent(eventId, true); }
+void TrackCounter(const std::string& eventId) {
+    Game().SDKService().TrackEvent(eventId, true);
+}
 
-void TrackListedCounter(const std::string& eventId) { Game().SDKService().TrackEvent(eventId, false); }
+void TrackListedCounter(const std::string& eventId) {
+    Game().SDKService().TrackEvent(eventId, false);
+}
 
 void TrackEnter(std::string_view enterPoint, std::string_view activityId) {
     const ActivityTrackInfo activity(activityId);

@@ -4,6 +4,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Format.h"
 #include "shell/GameStart.h"
+
 #include <string_view>
 #include <vector>
 
@@ -18,7 +19,9 @@ namespace Tessel::Framework::MatchGame::ActivityTools {
 // What analytics calls every activity window.
 inline constexpr const char* ActivityPage = "activity_page";
 
-inline GameStart& Game() { return GameStart::Instance(); }
+inline GameStart& Game() {
+    return GameStart::Instance();
+}
 PlayerPrefService& Prefs();
 engine::DateTime NextMidnight();
 engine::Sprite SpriteOf(int spriteId);

@@ -6,7 +6,9 @@ namespace Tessel::Framework::MatchGame {
 
 using namespace engine;
 
-std::string PromotionViewModel::LocalText(int id) { return ViewModuleExtension::GetLocalText(id); }
+std::string PromotionViewModel::LocalText(int id) {
+    return ViewModuleExtension::GetLocalText(id);
+}
 
 void PromotionViewModel::RunOnce(Action& callback) {
     if (const Action once = std::exchange(callback, nullptr))

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/mvvm/Bundle.h"
-#include "shell/ui/ClickCommand.h"
 #include "engine/mvvm/Property.h"
 #include "engine/mvvm/ViewModelBase.h"
+#include "shell/ui/ClickCommand.h"
 
 #include <string>
 

@@ -13,7 +13,9 @@ void PromotionWindow::Describe(Fields& f) {
     f("popupSound", popupSound);
 }
 
-void PromotionWindow::OnCreate(const Bundle& bundle) { Model<PromotionViewModel>().Init(bundle); }
+void PromotionWindow::OnCreate(const Bundle& bundle) {
+    Model<PromotionViewModel>().Init(bundle);
+}
 
 void PromotionWindow::OnBind() {
     auto& model = Model<PromotionViewModel>();
@@ -27,7 +29,9 @@ void PromotionWindow::OnShow() {
     Model<PromotionViewModel>().OnShow();
 }
 
-void PromotionWindow::OnHide() { Model<PromotionViewModel>().OnHide(); }
+void PromotionWindow::OnHide() {
+    Model<PromotionViewModel>().OnHide();
+}
 
 void PromotionWindow::DoDismiss() {
     MatchGameWindowBase::DoDismiss();

@@ -48,7 +48,9 @@ void Activity::SetOpenTimeOnMainMenu(int times) {
     Prefs().SetLong(OpenTimeOnMainMenuTicksSaveKey, Clock::Now().Ticks());
 }
 
-bool Activity::ShouldOpenWindowOnMainMenuFirstTime() { return data.entrance == 1 && OpenTimeOnMainMenu() == 0; }
+bool Activity::ShouldOpenWindowOnMainMenuFirstTime() {
+    return data.entrance == 1 && OpenTimeOnMainMenu() == 0;
+}
 
 int Activity::SubActivityCount() const {
     return data.subActivityList == std::vector{-1} ? 0 : static_cast<int>(data.subActivityList.size());
@@ -81,14 +83,18 @@ Task* Activity::GetTaskById(int taskId) const {
     return found == tasks.end() ? nullptr : found->get();
 }
 
-Task* Activity::LastIndexTask() const { return tasks.empty() ? nullptr : tasks.back().get(); }
+Task* Activity::LastIndexTask() const {
+    return tasks.empty() ? nullptr : tasks.back().get();
+}
 
 int Activity::FindCurrentTaskSequence() const {
     const auto current = std::ranges::find_if_not(tasks, &Task::IsDone);
     return current == tasks.end() ? std::numeric_limits<int>::min() : (*current)->Sequence();
 }
 
-bool Activity::AllTasksIsDone() const { return std::ranges::all_of(tasks, &Task::IsDone); }
+bool Activity::AllTasksIsDone() const {
+    return std::ranges::all_of(tasks, &Task::IsDone);
+}
 
 bool Activity::AllTasksIsReceived() const {
     const auto isReceived = [](int subActivityId) {
@@ -98,9 +104,13 @@ bool Activity::AllTasksIsReceived() const {
     return std::ranges::all_of(tasks, &Task::AlreadyReceived) && std::ranges::all_of(data.subActivityList, isReceived);
 }
 
-bool Activity::HasNewGiftCanReceive() const { return std::ranges::any_of(tasks, &Task::NewGiftCanReceive); }
+bool Activity::HasNewGiftCanReceive() const {
+    return std::ranges::any_of(tasks, &Task::NewGiftCanReceive);
+}
 
-bool Activity::HasGiftReceived() const { return std::ranges::any_of(tasks, &Task::CanReceiveGift); }
+bool Activity::HasGiftReceived() const {
+    return std::ranges::any_of(tasks, &Task::CanReceiveGift);
+}
 
 void Activity::AllTaskNewGiftCanReceiveShow() {
     for (const auto& task : tasks)
@@ -111,7 +121,8 @@ float Activity::GetTotalProcess() const {
     if (data.processType == ActivityProcessType::LastIndexTask)
         return GetTaskByIndex(TaskCount() - 1).Fraction();
     if (data.processType != ActivityProcessType::TotalTask)
-        throw std::out_of_range(Format("activity {}: processType {} is out of range", data.ID, ToInt(data.processType)));
+        throw std::out_of_range(
+            Format("activity {}: processType {} is out of range", data.ID, ToInt(data.processType)));
     float process = 0;
     float target = 0;
     for (const auto& task : tasks) {
@@ -121,7 +132,9 @@ float Activity::GetTotalProcess() const {
     return process / target;
 }
 
-int Activity::GetLastTaskFinishCount() const { return tasks.empty() ? 0 : tasks.back()->LastCheckInfo().FinishCount; }
+int Activity::GetLastTaskFinishCount() const {
+    return tasks.empty() ? 0 : tasks.back()->LastCheckInfo().FinishCount;
+}
 
 void Activity::ActivityCheck(const GameStatisticsData& result) {
     // Found once, so that a result never counts for two sequences.

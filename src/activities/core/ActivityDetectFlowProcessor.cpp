@@ -30,7 +30,9 @@ Handle<Activity> FirstDueActivity() {
 
 } // namespace
 
-bool ActivityDetectFlowProcessor::NeedToProcess() { return static_cast<bool>(FirstDueActivity()); }
+bool ActivityDetectFlowProcessor::NeedToProcess() {
+    return static_cast<bool>(FirstDueActivity());
+}
 
 void ActivityDetectFlowProcessor::Process() {
     const Handle<Activity> activity = FirstDueActivity();

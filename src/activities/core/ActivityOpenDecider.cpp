@@ -97,12 +97,9 @@ private:
 
 std::unique_ptr<ActivityOpenDecider> MakeDecider(const Activity& activity, ActivityType type) {
     switch (type) {
-    case ActivityType::LongTime:
-        return std::make_unique<LongTimeOpenDecider>(activity);
-    case ActivityType::GreenHand:
-        return std::make_unique<GreenHandOpenDecider>(activity);
-    case ActivityType::TimeLimit:
-        return std::make_unique<TimeLimitOpenDecider>(activity);
+    case ActivityType::LongTime: return std::make_unique<LongTimeOpenDecider>(activity);
+    case ActivityType::GreenHand: return std::make_unique<GreenHandOpenDecider>(activity);
+    case ActivityType::TimeLimit: return std::make_unique<TimeLimitOpenDecider>(activity);
     }
     throw std::out_of_range(Format("activity {}: type {} is out of range", activity.ActivityId(), ToInt(type)));
 }

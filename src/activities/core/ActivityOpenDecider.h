@@ -2,6 +2,7 @@
 
 #include "activities/core/ActivityData.h"
 #include "engine/core/DateTime.h"
+
 #include <memory>
 
 namespace Tessel::Framework::MatchGame {

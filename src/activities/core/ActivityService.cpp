@@ -33,7 +33,9 @@ ActivityService::ActivityService(const ActivityData& activityData, const TaskDat
     Game().SDKService().OnVideoReward().Subscribe(this, &ActivityService::OnVideoReward);
 }
 
-ActivityService::~ActivityService() { StopCountDown(); }
+ActivityService::~ActivityService() {
+    StopCountDown();
+}
 
 void ActivityService::Update() {
     std::erase_if(inActionActivitys, [](const Activity* activity) { return !activity->IsOpening(); });
@@ -81,14 +83,18 @@ void ActivityService::AddOnActivityCountdownEvent(const Tracked* owner,
     Tick();
 }
 
-void ActivityService::RemoveOnActivityCountdownEvent(const Tracked* owner) { onActivityCountDown.Unsubscribe(owner); }
+void ActivityService::RemoveOnActivityCountdownEvent(const Tracked* owner) {
+    onActivityCountDown.Unsubscribe(owner);
+}
 
 void ActivityService::StartCountDown() {
     StopCountDown();
     countDownRoutine = PublicTools_Kelvast::SingletonMgr::instance().StartRoutine(CountDown());
 }
 
-void ActivityService::StopCountDown() { countDownRoutine.Stop(); }
+void ActivityService::StopCountDown() {
+    countDownRoutine.Stop();
+}
 
 Routine ActivityService::CountDown() {
     for (;;) {

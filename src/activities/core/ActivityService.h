@@ -4,6 +4,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Routine.h"
+
 #include <map>
 #include <memory>
 #include <vector>

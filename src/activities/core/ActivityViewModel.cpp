@@ -9,7 +9,9 @@ using namespace engine;
 
 using namespace ActivityTools;
 
-Activity* ActivityViewModel::Activity() const { return Game().ActivityService().GetActivityByID(activityId); }
+Activity* ActivityViewModel::Activity() const {
+    return Game().ActivityService().GetActivityByID(activityId);
+}
 
 void ActivityViewModel::AddOnWindowHide(ActivityAction callback) {
     if (callback)

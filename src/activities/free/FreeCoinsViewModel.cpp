@@ -13,7 +13,9 @@ using namespace ActivityTools;
 
 namespace {
 
-int TrackedLevel() { return Game().IsPlaying() ? Game().PlayingLevel() : -1; }
+int TrackedLevel() {
+    return Game().IsPlaying() ? Game().PlayingLevel() : -1;
+}
 
 } // namespace
 
@@ -43,7 +45,9 @@ void FreeCoinsViewModel::OnHide() {
                                              TrackedLevel(), Game().IsPlaying());
 }
 
-bool FreeCoinsViewModel::HasVideo() const { return Game().AdsService().HasVideo(videoPageType); }
+bool FreeCoinsViewModel::HasVideo() const {
+    return Game().AdsService().HasVideo(videoPageType);
+}
 
 void FreeCoinsViewModel::TrackShopPopup(const char* eventId) const {
     if (videoPageType == "freeCoinsAfterCloseShop")

@@ -4,7 +4,6 @@
 
 namespace Tessel::Framework::MatchGame {
 
-
 // The pop-up that follows a visit to the shop in which nothing was bought.
 class FreeCoinsWindow : public PromotionWindow {
 public:

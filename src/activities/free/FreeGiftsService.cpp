@@ -13,7 +13,9 @@ FreeGiftsService::FreeGiftsService() {
     Game().AdsService().AddVideoRewardListener(this, AdPage, [this](const OrvelAdData& ad) { OnVideoReward(ad); });
 }
 
-bool FreeGiftsService::HasVideo() const { return Game().AdsService().HasVideo(AdPage); }
+bool FreeGiftsService::HasVideo() const {
+    return Game().AdsService().HasVideo(AdPage);
+}
 
 void FreeGiftsService::ShowVideo(std::function<void(const OrvelAdData&)> completed,
                                  const std::function<void()>& onFailure) {

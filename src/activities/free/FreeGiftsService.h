@@ -2,6 +2,7 @@
 
 #include "economy/sdk/OrvelAdData.h"
 #include "engine/core/Handle.h"
+
 #include <functional>
 
 namespace Tessel::Framework::MatchGame {

@@ -4,7 +4,6 @@
 
 namespace Tessel::Framework::MatchGame {
 
-
 // The pop-up between a won level and the map.
 class FreeGiftsWindow : public PromotionWindow {
 public:

@@ -1,6 +1,5 @@
 #include "activities/lottery/LotteryData.h"
 
-
 namespace Tessel::Framework::MatchGame {
 
 using namespace engine;

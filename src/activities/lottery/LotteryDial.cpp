@@ -47,6 +47,8 @@ void LotteryDial::Step(float dt) {
     Turn(speed * dt);
 }
 
-void LotteryDial::Turn(float degrees) { rotation = std::fmod(rotation - degrees, 360.f); }
+void LotteryDial::Turn(float degrees) {
+    rotation = std::fmod(rotation - degrees, 360.f);
+}
 
 } // namespace Tessel::Framework::MatchGame

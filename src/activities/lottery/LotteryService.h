@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>

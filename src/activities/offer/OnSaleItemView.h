@@ -1,10 +1,9 @@
 #pragma once
 
-#include "engine/mvvm/View.h"
 #include "activities/common/WidgetTypes.h"
+#include "engine/mvvm/View.h"
 
 namespace Tessel::Framework::MatchGame {
-
 
 // One item of the offer window, with the plus sign that leads to the next.
 class OnSaleItemView : public engine::View {

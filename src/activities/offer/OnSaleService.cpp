@@ -43,17 +43,25 @@ void OnSaleService::UpdateOnSaleCloseDate() {
         SetOnSaleCloseDate(now.AddHours(Hours));
 }
 
-bool OnSaleService::IsOnSaleTime() const { return Clock::Now() < GetOnSaleCloseDate(); }
+bool OnSaleService::IsOnSaleTime() const {
+    return Clock::Now() < GetOnSaleCloseDate();
+}
 
 bool OnSaleService::IsFunctionOpening() const {
     return Game().FunctionUnlockService().FunctionUnlock(FunctionId, 0, Prefs().GetPlayerLevel() - 1);
 }
 
-DateTime OnSaleService::GetOnSaleCloseDate() const { return CloseDate().Get(); }
+DateTime OnSaleService::GetOnSaleCloseDate() const {
+    return CloseDate().Get();
+}
 
-void OnSaleService::SetOnSaleCloseDate(DateTime date) { CloseDate().Set(date); }
+void OnSaleService::SetOnSaleCloseDate(DateTime date) {
+    CloseDate().Set(date);
+}
 
-int OnSaleService::GetPackageBuyTimes(int ID) const { return Game().IAPService().GetStoreItemBuyTimesForID(ID); }
+int OnSaleService::GetPackageBuyTimes(int ID) const {
+    return Game().IAPService().GetStoreItemBuyTimesForID(ID);
+}
 
 bool OnSaleService::CanBuyThisPackage(const StorePackageRow* package) const {
     return package && (package->BuyTimesLimit < 0 || GetPackageBuyTimes(package->ID) < package->BuyTimesLimit);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/DateTime.h"
+
 #include <functional>
 #include <string>
 #include <vector>

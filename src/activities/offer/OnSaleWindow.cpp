@@ -1,7 +1,7 @@
 #include "activities/offer/OnSaleWindow.h"
 
-#include "activities/offer/OnSaleWindowViewModel.h"
 #include "activities/offer/OnSaleItemView.h"
+#include "activities/offer/OnSaleWindowViewModel.h"
 
 namespace Tessel::Framework::MatchGame {
 
@@ -27,10 +27,10 @@ void OnSaleWindow::OnBind() {
     PromotionWindow::OnBind();
     auto& model = Model<OnSaleWindowViewModel>();
     BindList(model.OnSaleItemViewModels, [this](int index, const std::shared_ptr<OnSaleItemViewModel>& item) {
-    if (index < std::ssize(OnSaleItemViews)) {
-    OnSaleItemViews[index]->SetDataContext(item);
-    OnSaleItemViews[index]->Owner().SetActive(true);
-    }
+        if (index < std::ssize(OnSaleItemViews)) {
+            OnSaleItemViews[index]->SetDataContext(item);
+            OnSaleItemViews[index]->Owner().SetActive(true);
+        }
     });
     Bind(closeBtn, model.CloseCommand);
     Bind(claimBtn, model.ClaimCommand);

@@ -44,7 +44,9 @@ int OnSaleWindowViewModel::Discount(const StorePackageRow& package) {
     return static_cast<int>(std::nearbyint(100 * (1 - package.PricePresent / package.PriceOrgin)));
 }
 
-void OnSaleWindowViewModel::Buy() { Game().IAPService().Buy(storePackItem->CommodityID); }
+void OnSaleWindowViewModel::Buy() {
+    Game().IAPService().Buy(storePackItem->CommodityID);
+}
 
 void OnSaleWindowViewModel::OnBuyDone(const PurchaseDetails* details) {
     if (const auto* package = details ? Game().IAPService().GetStorePackageItemForCommodityID(details->SkuId) : nullptr)

@@ -4,7 +4,6 @@
 
 namespace Tessel::Framework::MatchGame {
 
-
 // The request for a rating, shown over the level-won window.
 class EnjoyWindow : public PromotionWindow {
 public:

@@ -25,7 +25,9 @@ void RushIntroduceViewModel::OnShow() {
     Process = static_cast<float>(rush.RushLevel()) / static_cast<float>(rush.MaxRushLevel());
 }
 
-void RushIntroduceViewModel::OnHide() { TrackLeftForHome(Constant::ActivityId::RushLevel); }
+void RushIntroduceViewModel::OnHide() {
+    TrackLeftForHome(Constant::ActivityId::RushLevel);
+}
 
 void RushIntroduceViewModel::Leave() {
     Game().RushLevelService().Unsubscribe(this);

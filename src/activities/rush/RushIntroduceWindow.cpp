@@ -1,7 +1,7 @@
 #include "activities/rush/RushIntroduceWindow.h"
 
-#include "activities/rush/RushIntroduceViewModel.h"
 #include "activities/common/ActivityTools.h"
+#include "activities/rush/RushIntroduceViewModel.h"
 #include "activities/rush/RushLevelObject.h"
 #include "activities/rush/RushLevelService.h"
 

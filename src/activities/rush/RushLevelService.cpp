@@ -34,7 +34,9 @@ void RushLevelService::Initialize() {
     HandleInterruptException();
 }
 
-DateTime RushLevelService::RushStartTime() const { return DateTime(playerPrefService.GetRushStartTimeTicks()); }
+DateTime RushLevelService::RushStartTime() const {
+    return DateTime(playerPrefService.GetRushStartTimeTicks());
+}
 
 ActivityState RushLevelService::StateByClock() const {
     if (playerPrefService.GetPlayerLevel() < OpenLevel)
@@ -86,7 +88,9 @@ TimeSpan RushLevelService::TotalSecondsToTimeSpan(std::int64_t totalSeconds) {
     return {totalSeconds * TimeSpan::TicksPerSecond};
 }
 
-int RushLevelService::ContinueRushCount() const { return playerPrefService.GetContinueRushCount(); }
+int RushLevelService::ContinueRushCount() const {
+    return playerPrefService.GetContinueRushCount();
+}
 
 int RushLevelService::RushLevel() const {
     const int count = ContinueRushCount();
@@ -96,23 +100,33 @@ int RushLevelService::RushLevel() const {
     return MaxRushLevel();
 }
 
-int RushLevelService::MaxRushLevel() const { return rushData->ItemCount(); }
+int RushLevelService::MaxRushLevel() const {
+    return rushData->ItemCount();
+}
 
 const RushRow* RushLevelService::GetRushDataByLevel(int level) const {
     return level == 0 ? nullptr : rushData->GetItem(level);
 }
 
-bool RushLevelService::IsRushing() const { return playerPrefService.GetBool(IsRushingKey); }
+bool RushLevelService::IsRushing() const {
+    return playerPrefService.GetBool(IsRushingKey);
+}
 
 bool RushLevelService::ShouldOpenWindow() const {
     return (IsReadyStar() || IsOpening()) && OpenWindowTimesOnAppCycle() == 0 && OpenWindowTimesOnActivityCycle() == 0;
 }
 
-int RushLevelService::OpenWindowTimesOnAppCycle() const { return playerPrefService.GetInt(AppCycleKey); }
+int RushLevelService::OpenWindowTimesOnAppCycle() const {
+    return playerPrefService.GetInt(AppCycleKey);
+}
 
-void RushLevelService::SetOpenWindowTimesOnAppCycle(int times) { playerPrefService.SetInt(AppCycleKey, times); }
+void RushLevelService::SetOpenWindowTimesOnAppCycle(int times) {
+    playerPrefService.SetInt(AppCycleKey, times);
+}
 
-int RushLevelService::OpenWindowTimesOnActivityCycle() const { return playerPrefService.GetInt(ActivityCycleKey); }
+int RushLevelService::OpenWindowTimesOnActivityCycle() const {
+    return playerPrefService.GetInt(ActivityCycleKey);
+}
 
 void RushLevelService::SetOpenWindowTimesOnActivityCycle(int times) {
     playerPrefService.SetInt(ActivityCycleKey, times);
@@ -157,7 +171,9 @@ void RushLevelService::RushFailed() {
     playerPrefService.SetContinueRushCount(0);
 }
 
-void RushLevelService::OnRushFinished() { playerPrefService.SetBool(IsRushingKey, false); }
+void RushLevelService::OnRushFinished() {
+    playerPrefService.SetBool(IsRushingKey, false);
+}
 
 void RushLevelService::HandleInterruptException() {
     if (IsRushing())

@@ -16,7 +16,9 @@ using namespace ActivityTools;
 ENGINE_COMPONENT(RushRewardTips);
 ENGINE_COMPONENT(RushFailureTips);
 
-void RushTips::Describe(Fields& f) { f.Required("Icon", Icon); }
+void RushTips::Describe(Fields& f) {
+    f.Required("Icon", Icon);
+}
 
 void RushTips::Refresh() {
     if (const RushRow* row = Game().RushLevelService().GetCurrentRushData()) {
@@ -25,14 +27,18 @@ void RushTips::Refresh() {
     }
 }
 
-void RushTips::SetIconSize() { Icon->SetNativeSize(); }
+void RushTips::SetIconSize() {
+    Icon->SetNativeSize();
+}
 
 void RushRewardTips::Describe(Fields& f) {
     RushTips::Describe(f);
     f.Required("btn", btn);
 }
 
-void RushRewardTips::AddListener(std::function<void()> action) { btn->clicked.Subscribe(this, std::move(action)); }
+void RushRewardTips::AddListener(std::function<void()> action) {
+    btn->clicked.Subscribe(this, std::move(action));
+}
 
 void RushRewardTips::SetIconSize() {
     if (const Sprite& picture = Icon->ShownSprite())

@@ -8,7 +8,7 @@ namespace engine {
 class Button;
 class Image;
 class Text;
-}
+} // namespace engine
 
 namespace Tessel::Framework::MatchGame {
 

@@ -1,7 +1,7 @@
 #include "activities/special/SpecialActivityWindow.h"
 
-#include "activities/special/SpecialActivityViewModel.h"
 #include "activities/core/Activity.h"
+#include "activities/special/SpecialActivityViewModel.h"
 #include "activities/tasks/TaskRewardItem.h"
 
 namespace Tessel::Framework::MatchGame {

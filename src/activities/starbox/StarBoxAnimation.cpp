@@ -13,7 +13,8 @@ void StarBoxAnimation::OnAttach() {
     rig->EventRaised.Subscribe(this, &StarBoxAnimation::OnAnimationEvent);
 }
 
-void StarBoxAnimation::Play(int count, float delay, std::function<void(int)> opened, std::function<void()> onCompleted) {
+void StarBoxAnimation::Play(int count, float delay, std::function<void(int)> opened,
+                            std::function<void()> onCompleted) {
     if (std::exchange(isPlaying, true))
         return;
     onOpen = std::move(opened);

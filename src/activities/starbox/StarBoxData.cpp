@@ -1,6 +1,5 @@
 #include "activities/starbox/StarBoxData.h"
 
-
 namespace Tessel::Framework::MatchGame {
 
 using namespace engine;

@@ -1,7 +1,7 @@
 #include "activities/starbox/StarBoxRewardUIView.h"
 
-#include "activities/starbox/StarBoxRewardUIViewModel.h"
 #include "activities/starbox/IEffectPool.h"
+#include "activities/starbox/StarBoxRewardUIViewModel.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "shell/audio/AudioServiceExtension.h"
@@ -29,9 +29,9 @@ void StarBoxRewardUIView::OnBind() {
     BindSprite(icon, model.Icon);
     BindActive(root, model.Visible);
     Bind(model.Visible, [this](bool visible) {
-    showing.Stop();
-    if (visible)
-    showing = StartRoutine(Deal());
+        showing.Stop();
+        if (visible)
+            showing = StartRoutine(Deal());
     });
 }
 

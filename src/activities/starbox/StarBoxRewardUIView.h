@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/mvvm/View.h"
 #include "activities/common/WidgetTypes.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Curve.h"
+#include "engine/mvvm/View.h"
 
 namespace Tessel::Framework::MatchGame {
 

@@ -13,7 +13,9 @@ using namespace ActivityTools;
 
 namespace {
 
-StarBoxService& Box() { return Game().StarBoxService(); }
+StarBoxService& Box() {
+    return Game().StarBoxService();
+}
 
 } // namespace
 
@@ -26,7 +28,9 @@ void StarBoxRewardViewModel::OnShow() {
     OpenRootVisible = Box().CanReceiveReward();
 }
 
-void StarBoxRewardViewModel::OnHide() { Box().OnVideoReward().Unsubscribe(this); }
+void StarBoxRewardViewModel::OnHide() {
+    Box().OnVideoReward().Unsubscribe(this);
+}
 
 Routine StarBoxRewardViewModel::ShowOpenButtonLater() {
     co_await Seconds(0.75f);

@@ -1,9 +1,9 @@
 #include "activities/starbox/StarBoxRewardWindow.h"
 
-#include "activities/starbox/StarBoxRewardViewModel.h"
 #include "activities/starbox/StarBoxAnimation.h"
 #include "activities/starbox/StarBoxRewardUIView.h"
 #include "activities/starbox/StarBoxRewardUIViewModel.h"
+#include "activities/starbox/StarBoxRewardViewModel.h"
 #include "shell/audio/AudioServiceExtension.h"
 
 namespace Tessel::Framework::MatchGame {
@@ -46,8 +46,8 @@ void StarBoxRewardWindow::OnBind() {
     BindActive(doubleBtn->Owner().Parent(), model.DoubleBtnVisible);
     Bind(model.OpenRequest, [this] { PlayOpening(); });
     for (const Handle<StarBoxRewardUIView>& card : starBoxRewardUiViews) {
-    card->SetEffectPool(*this);
-    card->SetDataContext(std::make_shared<StarBoxRewardUIViewModel>());
+        card->SetEffectPool(*this);
+        card->SetDataContext(std::make_shared<StarBoxRewardUIViewModel>());
     }
 }
 

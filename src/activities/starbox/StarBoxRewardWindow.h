@@ -3,6 +3,7 @@
 #include "activities/common/PromotionWindow.h"
 #include "activities/starbox/IEffectPool.h"
 #include "engine/scene/Template.h"
+
 #include <deque>
 
 namespace Tessel::Framework::MatchGame {

@@ -21,10 +21,13 @@ StarBoxService::StarBoxService(const StarBoxData& starBoxData)
     if (!defaultStarBoxDataItem || defaultStarBoxDataItem->GiftConfigureID.empty())
         throw Error("{} needs a row 1 with a gift", StarBoxData::Name);
     rewardItemDataItem = Game().RewardItemData().GetItem(defaultStarBoxDataItem->GiftConfigureID.front());
-    Game().AdsService().AddVideoRewardListener(this, AdPage, [this](const OrvelAdData& ad) { onVideoReward.Raise(ad); });
+    Game().AdsService().AddVideoRewardListener(this, AdPage,
+                                               [this](const OrvelAdData& ad) { onVideoReward.Raise(ad); });
 }
 
-int StarBoxService::StarNum() const { return Prefs().GetInt(StarBoxStarNumKey); }
+int StarBoxService::StarNum() const {
+    return Prefs().GetInt(StarBoxStarNumKey);
+}
 
 void StarBoxService::SetStarNum(int value) {
     if (value == StarNum())
@@ -33,15 +36,21 @@ void StarBoxService::SetStarNum(int value) {
     onStarBoxNumChanged.Raise(value);
 }
 
-int StarBoxService::StarNumPerReward() const { return defaultStarBoxDataItem->StarNumPerReward; }
+int StarBoxService::StarNumPerReward() const {
+    return defaultStarBoxDataItem->StarNumPerReward;
+}
 
-int StarBoxService::OpenLevel() const { return defaultStarBoxDataItem->OpenLevel; }
+int StarBoxService::OpenLevel() const {
+    return defaultStarBoxDataItem->OpenLevel;
+}
 
 float StarBoxService::Process() const {
     return Clamp01(static_cast<float>(StarNum()) / static_cast<float>(StarNumPerReward()));
 }
 
-bool StarBoxService::IsOpening() const { return Prefs().GetPlayerLevel() >= OpenLevel(); }
+bool StarBoxService::IsOpening() const {
+    return Prefs().GetPlayerLevel() >= OpenLevel();
+}
 
 void StarBoxService::OnGameWinned(int level, int oldStars, int newStars) {
     oldStarNum = StarNum();
@@ -67,8 +76,12 @@ bool StarBoxService::GiveOutAReward(bool isWatchAd) {
     return true;
 }
 
-bool StarBoxService::HasVideo() const { return Game().AdsService().HasVideo(AdPage); }
+bool StarBoxService::HasVideo() const {
+    return Game().AdsService().HasVideo(AdPage);
+}
 
-void StarBoxService::ShowVideo() { Game().AdsService().ShowVideo(AdPage); }
+void StarBoxService::ShowVideo() {
+    Game().AdsService().ShowVideo(AdPage);
+}
 
 } // namespace Tessel::Framework::MatchGame

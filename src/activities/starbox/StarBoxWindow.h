@@ -4,7 +4,6 @@
 
 namespace Tessel::Framework::MatchGame {
 
-
 // What a tap on the star box shows until the box is full.
 class StarBoxWindow : public PromotionWindow {
 public:

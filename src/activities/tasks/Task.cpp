@@ -18,20 +18,32 @@ struct TaskEvents {
 
 } // namespace
 
-Task::TaskEvent& Task::TaskStateChanged() { return Global<TaskEvents>().stateChanged; }
+Task::TaskEvent& Task::TaskStateChanged() {
+    return Global<TaskEvents>().stateChanged;
+}
 
-Task::TaskEvent& Task::TaskCompleted() { return Global<TaskEvents>().completed; }
+Task::TaskEvent& Task::TaskCompleted() {
+    return Global<TaskEvents>().completed;
+}
 
-Task::TaskEvent& Task::TaskProcessChanged() { return Global<TaskEvents>().processChanged; }
+Task::TaskEvent& Task::TaskProcessChanged() {
+    return Global<TaskEvents>().processChanged;
+}
 
 Task::Task(const TaskRow& taskData, int seq, MatchGame::Activity& activity)
     : taskData(taskData), sequence(seq), activity(activity), taskHandler(TaskHandler::CreateInstance(*this)) {}
 
-int Task::ActivityId() const { return activity.ActivityId(); }
+int Task::ActivityId() const {
+    return activity.ActivityId();
+}
 
-float Task::Fraction() const { return static_cast<float>(Process()) / static_cast<float>(TargetNumber()); }
+float Task::Fraction() const {
+    return static_cast<float>(Process()) / static_cast<float>(TargetNumber());
+}
 
-std::string Task::ProcessText() const { return Format("{} / {}", Process(), TargetNumber()); }
+std::string Task::ProcessText() const {
+    return Format("{} / {}", Process(), TargetNumber());
+}
 
 TaskCheckInfo Task::TaskCheck(const GameStatisticsData& data) {
     const bool isOtherResult = taskData.rule != TaskCheckPosition::Any && taskData.rule != data.TaskCheckPosition();

@@ -18,7 +18,9 @@ namespace {
 
 constexpr const char* ScaleTrigger = "scale";
 
-Vec2 Bezier(Vec2 start, Vec2 corner, Vec2 end, float t) { return Lerp(Lerp(start, corner, t), Lerp(corner, end, t), t); }
+Vec2 Bezier(Vec2 start, Vec2 corner, Vec2 end, float t) {
+    return Lerp(Lerp(start, corner, t), Lerp(corner, end, t), t);
+}
 
 } // namespace
 

@@ -7,7 +7,7 @@ namespace engine {
 class Animator;
 class Image;
 class Text;
-}
+} // namespace engine
 
 namespace Tessel::Framework::MatchGame {
 

@@ -19,6 +19,8 @@ void TaskRow::Describe(Fields& f) {
     f("complete", complete);
 }
 
-void TaskRow::Parse() { subTypeList = ActivityTools::ParseNumbers(subType, '|', Format("task {}, subType", ID)); }
+void TaskRow::Parse() {
+    subTypeList = ActivityTools::ParseNumbers(subType, '|', Format("task {}, subType", ID));
+}
 
 } // namespace Tessel::Framework::MatchGame

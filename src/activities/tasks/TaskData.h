@@ -2,6 +2,7 @@
 
 #include "activities/tasks/TaskHandlerDataBase.h"
 #include "shell/config/ConfigureDataBase.h"
+
 #include <string>
 #include <vector>
 

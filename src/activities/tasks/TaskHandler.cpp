@@ -21,7 +21,9 @@ TaskHandler::TaskHandler(Task& task) : task(task) {
     newGiftCanReceiveSaveKey = key + "[NEW_GIFT_CAN_RECEIVE]";
 }
 
-int TaskHandler::Process() const { return Prefs().GetInt(processSaveKey); }
+int TaskHandler::Process() const {
+    return Prefs().GetInt(processSaveKey);
+}
 
 void TaskHandler::SetProcess(int value) {
     IsProcessChanged = value != Process();
@@ -33,16 +35,22 @@ void TaskHandler::SetProcess(int value) {
         Task::TaskCompleted().Raise(task);
 }
 
-int TaskHandler::TargetNumber() const { return task.TaskNumber(); }
+int TaskHandler::TargetNumber() const {
+    return task.TaskNumber();
+}
 
-bool TaskHandler::AlreadyReceived() const { return Prefs().GetBool(alreadyReceivedSaveKey); }
+bool TaskHandler::AlreadyReceived() const {
+    return Prefs().GetBool(alreadyReceivedSaveKey);
+}
 
 void TaskHandler::SetAlreadyReceived(bool value) {
     Prefs().SetBool(alreadyReceivedSaveKey, value);
     Task::TaskStateChanged().Raise(task);
 }
 
-bool TaskHandler::NewGiftCanReceive() const { return Prefs().GetBool(newGiftCanReceiveSaveKey); }
+bool TaskHandler::NewGiftCanReceive() const {
+    return Prefs().GetBool(newGiftCanReceiveSaveKey);
+}
 
 void TaskHandler::SetNewGiftCanReceive(bool value) {
     // Windows clear the marks of all their tasks at every showing, and a daily task has new keys every day.

@@ -108,22 +108,14 @@ public:
 
 std::unique_ptr<TaskHandler> TaskHandler::CreateInstance(Task& task) {
     switch (task.TaskType()) {
-    case TaskType::AccumulativeLevel:
-        return std::make_unique<AccumulativeLevelTaskHandler>(task);
-    case TaskType::ContinuousLevel:
-        return std::make_unique<ContinuousLevelHandler>(task);
-    case TaskType::Collect:
-        return std::make_unique<CollectTaskHandler>(task);
-    case TaskType::CombineProp:
-        return std::make_unique<CombinePropTaskHandler>(task);
-    case TaskType::CollectCoins:
-        return std::make_unique<CollectCoinsTaskHandler>(task);
-    case TaskType::WatchVideo:
-        return std::make_unique<WatchVideoTaskHandler>(task);
-    case TaskType::Mission:
-        return std::make_unique<MissionTaskHandler>(task);
-    case TaskType::None:
-        break;
+    case TaskType::AccumulativeLevel: return std::make_unique<AccumulativeLevelTaskHandler>(task);
+    case TaskType::ContinuousLevel: return std::make_unique<ContinuousLevelHandler>(task);
+    case TaskType::Collect: return std::make_unique<CollectTaskHandler>(task);
+    case TaskType::CombineProp: return std::make_unique<CombinePropTaskHandler>(task);
+    case TaskType::CollectCoins: return std::make_unique<CollectCoinsTaskHandler>(task);
+    case TaskType::WatchVideo: return std::make_unique<WatchVideoTaskHandler>(task);
+    case TaskType::Mission: return std::make_unique<MissionTaskHandler>(task);
+    case TaskType::None: break;
     }
     throw std::out_of_range(Format("task {}: type {} is out of range", task.TaskID(), ToInt(task.TaskType())));
 }

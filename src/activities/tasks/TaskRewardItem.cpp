@@ -43,7 +43,9 @@ void TaskRewardItem::UpdateItem() {
     SetLook(task->AlreadyReceived(), task->CanReceiveGift());
 }
 
-bool TaskRewardItem::CanReceivedGift() const { return task && task->CanReceiveGift(); }
+bool TaskRewardItem::CanReceivedGift() const {
+    return task && task->CanReceiveGift();
+}
 
 void TaskRewardItem::SetLook(bool received, bool waiting) {
     tipsGo->SetActive(false);

@@ -7,7 +7,7 @@ namespace engine {
 class Button;
 class Rig;
 class Text;
-}
+} // namespace engine
 
 namespace Tessel::Framework::MatchGame {
 

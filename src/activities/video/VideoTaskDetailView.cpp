@@ -1,8 +1,8 @@
 #include "activities/video/VideoTaskDetailView.h"
 
-#include "activities/video/VideoTaskDetailViewModel.h"
 #include "activities/common/ActivityTools.h"
 #include "activities/common/RewardDisplay.h"
+#include "activities/video/VideoTaskDetailViewModel.h"
 #include "shell/ui/MaterialService.h"
 #include "shell/ui/MaterialUtils.h"
 
@@ -35,7 +35,7 @@ void VideoTaskDetailView::OnBind() {
     Bind(claimButton, model.ClaimCommand);
     Bind(model.State, [this](VideoSlotState state) { ShowState(state); });
     Bind(model.Rewards, [this](const RewardDisplay::Packs& packs) {
-    RewardDisplay::ShowPacks(showItems, packs, packs.size() == 1 ? 148 : 114);
+        RewardDisplay::ShowPacks(showItems, packs, packs.size() == 1 ? 148 : 114);
     });
 }
 

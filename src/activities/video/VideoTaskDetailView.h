@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/mvvm/View.h"
 #include "activities/common/WidgetTypes.h"
+#include "engine/mvvm/View.h"
 
 namespace Tessel::Framework::MatchGame {
 

@@ -48,7 +48,9 @@ bool VideoTaskDetailViewModel::IsCountdown() const {
     return countdownInfo && !countdownInfo->IsCompleted() && !countdownInfo->IsDispose();
 }
 
-bool VideoTaskDetailViewModel::IsFree() const { return !task->IsDone() && Game().VideoTaskService().HasVideo(); }
+bool VideoTaskDetailViewModel::IsFree() const {
+    return !task->IsDone() && Game().VideoTaskService().HasVideo();
+}
 
 VideoSlotState VideoTaskDetailViewModel::ChooseState() const {
     using enum VideoSlotState;

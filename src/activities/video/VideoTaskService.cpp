@@ -22,7 +22,9 @@ void VideoTaskService::SetPlayNextRoundVideoTicks(int activityId, std::int64_t t
     Prefs().SetLong(GetPlayNextRoundVideoTicksSaveKey(activityId), ticks);
 }
 
-bool VideoTaskService::HasVideo() const { return Game().AdsService().HasVideo(VideoPage); }
+bool VideoTaskService::HasVideo() const {
+    return Game().AdsService().HasVideo(VideoPage);
+}
 
 bool VideoTaskService::SinceHasVideo() {
     sinceHasVideo = sinceHasVideo || HasVideo();

@@ -16,10 +16,16 @@ void TrackButton(int taskIndex, std::string_view action) {
 
 } // namespace
 
-void VideoTaskTracker::TrackOpenWindowEvent() { ActivityTools::TrackCounter("2_mainad_video_ad_imp"); }
+void VideoTaskTracker::TrackOpenWindowEvent() {
+    ActivityTools::TrackCounter("2_mainad_video_ad_imp");
+}
 
-void VideoTaskTracker::TrackShowVideoButtonEvent(int taskIndex) { TrackButton(taskIndex, "imp"); }
+void VideoTaskTracker::TrackShowVideoButtonEvent(int taskIndex) {
+    TrackButton(taskIndex, "imp");
+}
 
-void VideoTaskTracker::TrackClickVideoButtonAndShowVideoEvent(int taskIndex) { TrackButton(taskIndex, "click"); }
+void VideoTaskTracker::TrackClickVideoButtonAndShowVideoEvent(int taskIndex) {
+    TrackButton(taskIndex, "click");
+}
 
 } // namespace Tessel::Framework::MatchGame

@@ -1,9 +1,9 @@
 #include "activities/video/VideoTaskWindow.h"
 
-#include "activities/video/VideoTaskViewModel.h"
 #include "activities/common/ActivityTools.h"
 #include "activities/tasks/TaskRewardItem.h"
 #include "activities/video/VideoTaskDetailView.h"
+#include "activities/video/VideoTaskViewModel.h"
 #include "shell/windows/WindowPopupCounter.h"
 
 namespace Tessel::Framework::MatchGame {
@@ -34,7 +34,7 @@ void VideoTaskWindow::OnBind() {
     taskRewardItem->Initialize(model.SecondActivityTask());
     Bind(model.GoalChanged, [this] { taskRewardItem->UpdateItem(); });
     for (std::size_t slot = 0; slot < model.Slots.size(); ++slot)
-    videoTaskDetailViews.at(slot)->SetDataContext(model.Slots[slot]);
+        videoTaskDetailViews.at(slot)->SetDataContext(model.Slots[slot]);
 }
 
 void VideoTaskWindow::OnShow() {

@@ -2,6 +2,7 @@
 
 #include "economy/inventory/KnapItemType.h"
 #include "shell/config/ConfigureDataBase.h"
+
 #include <string>
 
 namespace Tessel::Framework::MatchGame {

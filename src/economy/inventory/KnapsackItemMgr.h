@@ -3,6 +3,7 @@
 #include "economy/inventory/KnapItemType.h"
 #include "economy/tracking/ResChangedData.h"
 #include "engine/core/Event.h"
+
 #include <string>
 #include <vector>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/config/ConfigureDataBase.h"
+
 #include <vector>
 
 namespace Tessel::Framework::MatchGame {

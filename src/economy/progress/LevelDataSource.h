@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/map/IDataSource.h"
+
 #include <map>
 
 namespace Tessel::Framework::MatchGame {

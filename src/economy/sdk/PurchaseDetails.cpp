@@ -7,7 +7,7 @@ namespace Tessel::Framework::MatchGame {
 namespace {
 struct Field {
     std::string_view wireKey;
-    std::string PurchaseDetails::*member;
+    std::string PurchaseDetails::* member;
 };
 constexpr Field WireFields[] = {
     {"SkuId", &PurchaseDetails::SkuId}, {"Price", &PurchaseDetails::Price}, {"Currency", &PurchaseDetails::Currency},

@@ -13,9 +13,9 @@ namespace engine {
 class AnimatorController;
 class Channel;
 
-/// Plays keyframe clips on its object and the descendants, choosing them by the states and parameters of a
-/// controller. Clip events go by name to the components of its object. Deactivating the object resets it; disabling
-/// it only pauses it. Parameters and states that the controller does not know are harmless.
+// Plays keyframe clips on its object and the descendants, choosing them by the states and parameters of a
+// controller. Clip events go by name to the components of its object. Deactivating the object resets it; disabling
+// it only pauses it. Parameters and states that the controller does not know are harmless.
 class Animator : public Component {
 public:
     Animator();
@@ -26,7 +26,7 @@ public:
     void OnAnimate(float dt) override;
 
     void SetController(std::shared_ptr<const AnimatorController> value);
-    /// Takes the controller in a file. Throws when it is missing or malformed.
+    // Takes the controller in a file. Throws when it is missing or malformed.
     void LoadController(std::string_view path);
 
     void SetSpeed(float value) { speed = value; }
@@ -41,16 +41,16 @@ public:
     float GetFloat(std::string_view name) const;
 
     bool HasState(std::string_view name) const;
-    /// Starts a state at a share of its length. It shows from the animator's next step.
+    // Starts a state at a share of its length. It shows from the animator's next step.
     void Play(std::string_view name, float normalizedTime = 0);
-    /// Blends into a state over a number of seconds.
+    // Blends into a state over a number of seconds.
     void CrossFade(std::string_view name, float seconds);
 
-    /// Empty, and the length 0, while there is no current state.
+    // Empty, and the length 0, while there is no current state.
     std::string_view StateName() const;
-    /// In seconds, at the state's own speed.
+    // In seconds, at the state's own speed.
     float StateLength() const;
-    /// 1 at the end of the clip; a looping clip counts on.
+    // 1 at the end of the clip; a looping clip counts on.
     float NormalizedTime() const;
 
 private:
@@ -69,15 +69,15 @@ private:
 
     std::shared_ptr<const AnimatorController> controller;
     std::vector<Parameter> parameters;
-    /// One for each of the controller's targets, from the first time that anything moves.
+    // One for each of the controller's targets, from the first time that anything moves.
     std::vector<Channel> channels;
     int state = -1;
     Playhead playhead;
-    /// The state has been entered, but nothing has been moved for it yet.
+    // The state has been entered, but nothing has been moved for it yet.
     bool fresh = true;
     float fadeTime = 0;
     float fadeLeft = 0;
-    /// Counts changes of state, so that a step notices when a listener made one.
+    // Counts changes of state, so that a step notices when a listener made one.
     int changes = 0;
     float speed = 1;
     bool checkConditions = true;

@@ -13,7 +13,7 @@ namespace {
 using Term = AnimatorController::Term;
 using NamedSources = std::vector<std::pair<std::string_view, Source>>;
 
-/// Templates and asset files stay until the application ends, so a value's address names it.
+// Templates and asset files stay until the application ends, so a value's address names it.
 struct KnownControllers {
     std::unordered_map<const Json*, std::shared_ptr<const AnimatorController>> bySource;
 };

@@ -7,12 +7,12 @@
 
 namespace engine {
 
-/// The states of an animator and the conditions that lead to them. It is read once, and shared by all its users.
+// The states of an animator and the conditions that lead to them. It is read once, and shared by all its users.
 class AnimatorController {
 public:
     static constexpr int NoState = -1;
 
-    /// One comparison of a parameter with a number.
+    // One comparison of a parameter with a number.
     struct Term {
         enum class Test { Equal, Unequal, Less, Greater };
 
@@ -22,24 +22,24 @@ public:
 
         bool HoldsFor(float actual) const;
     };
-    /// Holds when all its terms do.
+    // Holds when all its terms do.
     using Condition = std::vector<Term>;
 
     struct State {
         Clip clip;
-        /// For each of the clip's tracks, its place in `Targets` and the sprites that it names.
+        // For each of the clip's tracks, its place in `Targets` and the sprites that it names.
         std::vector<std::size_t> targets;
         std::vector<std::vector<Sprite>> sprites;
-        /// Any of them leads here.
+        // Any of them leads here.
         std::vector<Condition> conditions;
-        /// Empty for any state.
+        // Empty for any state.
         std::vector<int> from;
         int next = NoState;
         float fade = 0;
         float speed = 1;
     };
 
-    /// A property that some state moves.
+    // A property that some state moves.
     struct Target {
         std::string path;
         std::string property;
@@ -47,7 +47,7 @@ public:
         bool operator==(const Target&) const = default;
     };
 
-    /// From an object or the path of a file that holds one, or from a single clip. Errors name the file and the place.
+    // From an object or the path of a file that holds one, or from a single clip. Errors name the file and the place.
     static std::shared_ptr<const AnimatorController> Read(const Source& source);
     static std::shared_ptr<const AnimatorController> OfClip(const Source& source);
 

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-/// A pair of numbers on an object, or one axis of it.
+// A pair of numbers on an object, or one axis of it.
 struct Channel::ObjectProperty {
     static constexpr int Both = -1;
 
@@ -12,7 +12,7 @@ struct Channel::ObjectProperty {
     Vec2 (*get)(const Object&);
     void (*set)(Object&, Vec2);
     int axis = Both;
-    /// The keys are counted from the value at rest.
+    // The keys are counted from the value at rest.
     bool relative = false;
 };
 

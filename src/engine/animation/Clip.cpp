@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-/// Frame times add up to a hair less than the round figures that authors write.
+// Frame times add up to a hair less than the round figures that authors write.
 constexpr float Tolerance = 1e-4f;
 
 Track ReadTrack(std::string_view key, const Source& source, std::optional<float> length) {

@@ -72,7 +72,7 @@ void Keyframes::MakeStepwise() {
         key.easing = *Easing::Named("step");
 }
 
-/// Level at both ends and wherever the values turn round, so that a spline keeps near its keys.
+// Level at both ends and wherever the values turn round, so that a spline keeps near its keys.
 float Keyframes::Slope(std::size_t key, std::size_t place) const {
     if (key == 0 || key + 1 == keys.size())
         return 0;

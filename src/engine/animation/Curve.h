@@ -14,8 +14,8 @@ namespace engine {
 
 class Source;
 
-/// Values of up to four numbers at given times, with easing between them. Before the first key and after the last the
-/// value holds. The JSON forms are in docs/drawing.md.
+// Values of up to four numbers at given times, with easing between them. Before the first key and after the last the
+// value holds. The JSON forms are in docs/drawing.md.
 class Keyframes {
 public:
     using Value = std::array<float, 4>;
@@ -28,15 +28,15 @@ public:
 
     Keyframes() = default;
     explicit Keyframes(std::vector<Key> sortedKeys) : keys(std::move(sortedKeys)) {}
-    /// Values without times are spread evenly over `span`. Unless `read` is given, a value is a number (which
-    /// fills all four places), a pair or a colour.
+    // Values without times are spread evenly over `span`. Unless `read` is given, a value is a number (which
+    // fills all four places), a pair or a colour.
     static Keyframes Parse(const Source& source, std::optional<float> span, const ValueReader& read = {});
 
-    /// Zero without keys.
+    // Zero without keys.
     Value At(float time) const;
     float EndTime() const { return keys.empty() ? 0 : keys.back().time; }
     bool IsEmpty() const { return keys.empty(); }
-    /// Each value then holds until the next key.
+    // Each value then holds until the next key.
     void MakeStepwise();
 
 private:
@@ -45,12 +45,12 @@ private:
     std::vector<Key> keys;
 };
 
-/// A number that varies with time, usually from 0 to 1. Unless set, it is the straight line from 0 to 1.
+// A number that varies with time, usually from 0 to 1. Unless set, it is the straight line from 0 to 1.
 class Curve {
 public:
     Curve() : Curve({{0.f, 0.f}, {1.f, 1.f}}) {}
     explicit Curve(float constant) : Curve({std::pair(0.f, constant)}) {}
-    /// Straight lines between (time, value) pairs.
+    // Straight lines between (time, value) pairs.
     Curve(std::initializer_list<std::pair<float, float>> points);
 
     float Evaluate(float time) const { return keys.At(time)[0]; }
@@ -62,7 +62,7 @@ private:
     Keyframes keys;
 };
 
-/// A colour that varies from 0 to 1. Unless set, it is white.
+// A colour that varies from 0 to 1. Unless set, it is white.
 class Gradient {
 public:
     Color Evaluate(float time) const;

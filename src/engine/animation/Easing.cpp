@@ -15,7 +15,7 @@ float BounceIn(float t) {
     return 1 - ((x - arc.middle) * (x - arc.middle) + arc.floor);
 }
 
-/// Each shape is given as it eases in; the other forms mirror it.
+// Each shape is given as it eases in; the other forms mirror it.
 constexpr std::pair<std::string_view, float (*)(float)> Shapes[] = {
     {"Sine", [](float t) { return 1 - std::cos(t * Pi / 2); }},
     {"Quad", [](float t) { return t * t; }},
@@ -28,9 +28,9 @@ constexpr std::pair<std::string_view, float (*)(float)> Shapes[] = {
 } // namespace
 
 std::optional<Easing> Easing::Named(std::string_view name) {
-    static constexpr std::pair<std::string_view, Form> Forms[] = {
-        {"linear", Form::Linear}, {"smooth", Form::Smooth}, {"step", Form::Step},
-        {"inOut", Form::InOut},   {"in", Form::In},         {"out", Form::Out}};
+    static constexpr std::pair<std::string_view, Form> Forms[] = {{"linear", Form::Linear}, {"smooth", Form::Smooth},
+                                                                  {"step", Form::Step},     {"inOut", Form::InOut},
+                                                                  {"in", Form::In},         {"out", Form::Out}};
     for (const auto& [prefix, form] : Forms) {
         if (!name.starts_with(prefix))
             continue;

@@ -5,14 +5,14 @@
 
 namespace engine {
 
-/// A way of getting from 0 to 1, such as "outBack".
+// A way of getting from 0 to 1, such as "outBack".
 class Easing {
 public:
     Easing() = default;
     static std::optional<Easing> Named(std::string_view name);
 
     float operator()(float share) const;
-    /// "smooth" asks for a spline through the neighbouring keys; on its own it is a straight line.
+    // "smooth" asks for a spline through the neighbouring keys; on its own it is a straight line.
     bool IsSmooth() const { return form == Form::Smooth; }
 
 private:

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-/// Worked out only when somebody looks; until then a rig merely keeps time.
+// Worked out only when somebody looks; until then a rig merely keeps time.
 struct Rig::Pose {
     const RigData& data;
     std::vector<RigData::BonePose> bones;

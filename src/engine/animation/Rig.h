@@ -16,13 +16,13 @@ namespace engine {
 
 class RigData;
 
-/// A cut-out figure of bones and sprites in the world. It plays one animation at a time, with more queued behind it.
-/// Asking for an animation or skin that it does not have throws.
+// A cut-out figure of bones and sprites in the world. It plays one animation at a time, with more queued behind it.
+// Asking for an animation or skin that it does not have throws.
 class Rig : public Drawable, public Animatable {
 public:
-    /// An animation's name, each time it reaches its end.
+    // An animation's name, each time it reaches its end.
     Event<const std::string&> Completed;
-    /// The name of each event that an animation passes.
+    // The name of each event that an animation passes.
     Event<const std::string&> EventRaised;
 
     void Describe(Fields& fields) override;
@@ -33,13 +33,13 @@ public:
     const std::vector<std::string>& AnimationNames() const;
     const std::vector<std::string>& SkinNames() const;
 
-    /// Starts afresh with the initial skin, flips and animation. Listeners stay subscribed.
+    // Starts afresh with the initial skin, flips and animation. Listeners stay subscribed.
     void Reload();
     void SetInitialSkin(std::string name) { initialSkin = std::move(name); }
     void SetInitialAnimation(std::string name) { initialAnimation = std::move(name); }
     void SetInitialFlipX(bool value) { initialFlipX = value; }
     void SetInitialFlipY(bool value) { initialFlipY = value; }
-    /// Whether the initial animation loops.
+    // Whether the initial animation loops.
     bool Loop() const { return loop; }
 
     void SetSkin(std::string_view name);
@@ -48,20 +48,20 @@ public:
     void SetFlipY(bool value) { flipY = value; }
     void SetColor(Color value) { color = value; }
 
-    /// Plays an animation now and drops the queue. `onComplete` is called each time it reaches its end.
+    // Plays an animation now and drops the queue. `onComplete` is called each time it reaches its end.
     void SetAnimation(std::string_view name, bool looping, std::function<void()> onComplete = {});
-    /// Queues an animation to start `delay` seconds after the start of the one before it, or at that one's end when
-    /// `delay` is 0 or less.
+    // Queues an animation to start `delay` seconds after the start of the one before it, or at that one's end when
+    // `delay` is 0 or less.
     void AddAnimation(std::string_view name, bool looping, float delay = 0, std::function<void()> onComplete = {});
-    /// Stops, drops the queue and goes back to the pose of the bones alone.
+    // Stops, drops the queue and goes back to the pose of the bones alone.
     void ClearTracks();
-    /// The current animation; empty when there is none.
+    // The current animation; empty when there is none.
     std::string_view AnimationName() const;
 
-    /// When switched off, the rig moves only through `Advance`.
+    // When switched off, the rig moves only through `Advance`.
     void SetAutoAdvance(bool value) { autoAdvance = value; }
     void Advance(float dt);
-    /// Where a bone's joint is now, in pixels from the object.
+    // Where a bone's joint is now, in pixels from the object.
     Vec2 BonePosition(std::string_view name) const;
 
 protected:
@@ -97,14 +97,14 @@ private:
     bool flipX = false;
     bool flipY = false;
     std::optional<Entry> current;
-    /// The animation being blended out of, held at its last pose.
+    // The animation being blended out of, held at its last pose.
     std::optional<Entry> previous;
     std::deque<Entry> queue;
-    /// Counts changes of animation, so that a step notices when a listener made one.
+    // Counts changes of animation, so that a step notices when a listener made one.
     int changes = 0;
 };
 
-/// A rig inside a canvas, where one unit is one pixel.
+// A rig inside a canvas, where one unit is one pixel.
 class RigGraphic : public Rig {
 protected:
     float UnitsPerPixel() const override { return 1; }

@@ -13,7 +13,7 @@ namespace {
 using Pose = RigData::BonePose;
 using Value = Keyframes::Value;
 
-/// Templates and asset files stay until the application ends, so a value's address names it.
+// Templates and asset files stay until the application ends, so a value's address names it.
 struct KnownRigs {
     std::unordered_map<const Json*, std::shared_ptr<const RigData>> bySource;
 };

@@ -7,13 +7,13 @@
 
 namespace engine {
 
-/// The bones, skins and animations of a rig. It is read once, and shared by all its users.
+// The bones, skins and animations of a rig. It is read once, and shared by all its users.
 class RigData {
 public:
-    /// A sprite for each skin.
+    // A sprite for each skin.
     using Picture = std::vector<Sprite>;
 
-    /// What animations change about a bone.
+    // What animations change about a bone.
     struct BonePose {
         Vec2 position{0};
         float rotation = 0;
@@ -33,7 +33,7 @@ public:
         bool additive = false;
     };
 
-    /// From an object, or the path of a file that holds one. Errors name the file and the place.
+    // From an object, or the path of a file that holds one. Errors name the file and the place.
     static std::shared_ptr<const RigData> Read(const Source& source);
 
     const std::vector<Bone>& Bones() const { return bones; }
@@ -42,7 +42,7 @@ public:
     const Clip& ClipAt(int animation) const { return animations[animation].clip; }
     float MixTime() const { return mix; }
 
-    /// These throw when there is no such name.
+    // These throw when there is no such name.
     int BoneIndex(std::string_view name) const { return IndexIn(boneNames, name, "bone"); }
     int SkinIndex(std::string_view name) const { return IndexIn(skinNames, name, "skin"); }
     int AnimationIndex(std::string_view name) const { return IndexIn(animationNames, name, "animation"); }
@@ -53,7 +53,7 @@ public:
 private:
     struct BoneTrack {
         int bone;
-        /// Absent for a track of pictures.
+        // Absent for a track of pictures.
         void (*apply)(BonePose&, const Keyframes::Value&);
         std::vector<Picture> pictures;
     };

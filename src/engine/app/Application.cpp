@@ -25,7 +25,7 @@ namespace engine {
 
 namespace {
 
-/// After a longer hitch the game slows down instead of racing to catch up.
+// After a longer hitch the game slows down instead of racing to catch up.
 constexpr int MostStepsPerDraw = 5;
 
 Application* current = nullptr;
@@ -53,7 +53,7 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
     }
 }
 
-/// The bars beside the screen lie over things that can't be seen, and that no window covers.
+// The bars beside the screen lie over things that can't be seen, and that no window covers.
 bool IsOnScreen(Vec2 point) {
     return Rect{{0, 0}, ScreenSize}.Contains(point);
 }

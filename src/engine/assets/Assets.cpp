@@ -26,7 +26,7 @@ struct Content {
     PathMap paths;
     std::map<std::string, std::string, std::less<>> overrides;
     std::map<std::string, std::unique_ptr<Document>, std::less<>> documents;
-    /// Parsed before they were overridden, and perhaps still referred to.
+    // Parsed before they were overridden, and perhaps still referred to.
     std::vector<std::unique_ptr<Document>> replaced;
 };
 
@@ -35,7 +35,7 @@ bool HasType(const std::string& file, PHYSFS_FileType type) {
     return PHYSFS_stat(file.c_str(), &stat) && stat.filetype == type;
 }
 
-/// `folder` is empty or ends in a slash.
+// `folder` is empty or ends in a slash.
 void ListFiles(const std::string& folder, std::vector<std::string>& files) {
     const std::unique_ptr<char*, decltype(&PHYSFS_freeList)> names(PHYSFS_enumerateFiles(folder.c_str()),
                                                                    &PHYSFS_freeList);

@@ -9,7 +9,7 @@ bool IsRefused(std::string_view path) {
     return path.starts_with('/') || path.find("..") != path.npos || path.find_first_of(Forbidden) != path.npos;
 }
 
-/// Replaces the longest prefix that is one side of an entry by the other side.
+// Replaces the longest prefix that is one side of an entry by the other side.
 template <class Table, class From, class To>
 std::optional<std::string> ReplacePrefix(const Table& table, std::string_view path, From from, To to) {
     const typename Table::value_type* best = nullptr;

@@ -6,12 +6,12 @@
 
 namespace engine {
 
-/// Translates between the game's virtual paths and the files of the built content; the contents of "mounts.json".
+// Translates between the game's virtual paths and the files of the built content; the contents of "mounts.json".
 class PathMap {
 public:
     void Describe(Fields& f);
 
-    /// Empty for a path that tries to leave the content.
+    // Empty for a path that tries to leave the content.
     std::string FileOf(std::string_view path) const;
     std::optional<std::string> VirtualPathOf(std::string_view file) const;
 

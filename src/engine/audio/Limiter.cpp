@@ -7,7 +7,7 @@ namespace engine {
 
 namespace {
 
-/// Far longer than the deepest wave, so that the gain doesn't follow the wave's shape and distort it.
+// Far longer than the deepest wave, so that the gain doesn't follow the wave's shape and distort it.
 constexpr float ReleaseSeconds = 0.25f;
 constexpr float KeptPerSample = 1 - 1 / (ReleaseSeconds * Limiter::Rate * Limiter::Channels);
 

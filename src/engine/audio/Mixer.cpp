@@ -26,8 +26,8 @@ namespace {
 
 constexpr float LongestDecodedSeconds = 12;
 
-/// The library only tells a length while a device is open. An Ogg file states its rate in its first packet and its
-/// number of samples in its last page.
+// The library only tells a length while a device is open. An Ogg file states its rate in its first packet and its
+// number of samples in its last page.
 std::optional<float> OggLength(std::string_view bytes) {
     constexpr std::size_t RateOffset = 12, SamplesOffset = 6;
     const auto header = bytes.find("\1vorbis");

@@ -7,11 +7,11 @@
 
 namespace engine {
 
-/// The sound device, `Global<Mixer>()`. Until it is opened, and where there is none, it plays nothing. Short clips are
-/// decoded once and mixed; of the long ones, the newest is streamed.
+// The sound device, `Global<Mixer>()`. Until it is opened, and where there is none, it plays nothing. Short clips are
+// decoded once and mixed; of the long ones, the newest is streamed.
 class Mixer {
 public:
-    /// One playing of a clip. It goes stale when it ends, and 0 is none.
+    // One playing of a clip. It goes stale when it ends, and 0 is none.
     using Voice = int;
 
     Mixer();
@@ -33,7 +33,7 @@ private:
     std::array<Voice, ChannelCount> channelVoices{};
     Voice streamVoice = 0;
     Voice lastVoice = 0;
-    /// Used by the device's own thread.
+    // Used by the device's own thread.
     Limiter limiter;
     bool open = false;
 };

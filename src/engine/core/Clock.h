@@ -4,11 +4,11 @@
 
 namespace engine {
 
-/// The local wall clock: the system's, until it is set.
+// The local wall clock: the system's, until it is set.
 class Clock {
 public:
     static DateTime Now();
-    /// From here on the clock runs with game time, so that the same input always gives the same game.
+    // From here on the clock runs with game time, so that the same input always gives the same game.
     static void Set(DateTime now);
 };
 

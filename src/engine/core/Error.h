@@ -6,7 +6,7 @@
 
 namespace engine {
 
-/// What the engine and the game throw. The frame loop logs whatever escapes a callback and goes on.
+// What the engine and the game throw. The frame loop logs whatever escapes a callback and goes on.
 class Error : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

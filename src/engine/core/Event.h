@@ -11,9 +11,9 @@
 
 namespace engine {
 
-/// A list of listeners, called at once and in the order in which they subscribed. A subscription ends with its owner.
-/// A call goes to those who were listening when it began, less the owners that have died since, so listeners may come
-/// and go, and the event itself may be destroyed, during a call. Exceptions pass through to the caller.
+// A list of listeners, called at once and in the order in which they subscribed. A subscription ends with its owner.
+// A call goes to those who were listening when it began, less the owners that have died since, so listeners may come
+// and go, and the event itself may be destroyed, during a call. Exceptions pass through to the caller.
 template <class... Args>
 class Event {
 public:
@@ -26,7 +26,7 @@ public:
         Add({owner->Life(), KeyOf(method), [owner, method](Args... args) { (owner->*method)(args...); }});
     }
 
-    /// Ends every subscription of the owner.
+    // Ends every subscription of the owner.
     void Unsubscribe(const Tracked* owner) {
         Remove([&](const Listener& listener) { return listener.owner == owner->Life(); });
     }

@@ -8,7 +8,7 @@ namespace engine {
 
 namespace {
 
-/// Places are only needed for errors, so they are searched for then instead of being carried around.
+// Places are only needed for errors, so they are searched for then instead of being carried around.
 std::optional<std::string> PlaceOf(const Json& wanted, const Json& within) {
     if (&wanted == &within)
         return "";

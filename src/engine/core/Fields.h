@@ -21,18 +21,18 @@ namespace engine {
 class Object;
 class Source;
 
-/// A parsed file.
+// A parsed file.
 struct Document {
     std::string file;
     Json json;
 
-    /// Throws an error that names the file.
+    // Throws an error that names the file.
     static Document Parse(std::string file, std::string_view text);
-    /// Valid as long as the document is.
+    // Valid as long as the document is.
     Source Root() const;
 };
 
-/// A value in a document. It knows where it stands, so that errors can name the file and the place.
+// A value in a document. It knows where it stands, so that errors can name the file and the place.
 class Source {
 public:
     Source(const Document& document, const Json& value, Object* holder = nullptr)
@@ -40,15 +40,15 @@ public:
 
     const Json& Value() const { return *value; }
     const std::string& File() const { return document->file; }
-    /// In a template, the object whose component is being read.
+    // In a template, the object whose component is being read.
     Object* Holder() const { return holder; }
 
     bool Has(std::string_view key) const { return value->Find(key) != nullptr; }
-    /// These fail when the value is not an object with that member, not an array, or not an object.
+    // These fail when the value is not an object with that member, not an array, or not an object.
     Source operator[](std::string_view key) const;
     std::vector<Source> Items() const;
     std::vector<std::pair<std::string_view, Source>> Members() const;
-    /// Another value of the same document.
+    // Another value of the same document.
     Source At(const Json& other) const { return {*document, other, holder}; }
     Source HeldBy(Object& object) const { return {*document, *value, &object}; }
 
@@ -61,7 +61,7 @@ public:
         return target;
     }
 
-    /// Throws "file: place: problem".
+    // Throws "file: place: problem".
     [[noreturn]] void Fail(std::string_view problem) const;
 
 private:
@@ -70,7 +70,7 @@ private:
     Object* holder;
 };
 
-/// Hands the members of one JSON object to a `Describe` function.
+// Hands the members of one JSON object to a `Describe` function.
 class Fields {
 public:
     explicit Fields(const Source& source);
@@ -86,11 +86,11 @@ public:
             FailMissing(name);
         (*this)(name, target);
     }
-    /// For a field that is read by hand.
+    // For a field that is read by hand.
     std::optional<Source> Take(std::string_view name);
     const Source& Whole() const { return source; }
 
-    /// Fails on the first member that nobody took.
+    // Fails on the first member that nobody took.
     void RejectUnknown() const;
 
 private:
@@ -108,13 +108,13 @@ void Read(const Source& source, std::int64_t& target);
 void Read(const Source& source, float& target);
 void Read(const Source& source, double& target);
 void Read(const Source& source, std::string& target);
-/// [x, y], or one number for both.
+// [x, y], or one number for both.
 void Read(const Source& source, Vec2& target);
 void Read(const Source& source, Color& target);
 void Read(const Source& source, Json& target);
 int ReadEnum(const Source& source, const EnumTable& table);
 
-/// Follows a reference in a template, and gives the object itself or its first component that `fits`.
+// Follows a reference in a template, and gives the object itself or its first component that `fits`.
 Tracked& ReadReference(const Source& source, bool (*fits)(Tracked&), const std::type_info& type);
 
 template <class T>
@@ -122,8 +122,7 @@ void Read(const Source& source, Handle<T>& target) {
     target = nullptr;
     if (source.Value().IsNull())
         return;
-    Tracked& found = ReadReference(
-        source, [](Tracked& t) { return dynamic_cast<T*>(&t) != nullptr; }, typeid(T));
+    Tracked& found = ReadReference(source, [](Tracked& t) { return dynamic_cast<T*>(&t) != nullptr; }, typeid(T));
     target = {dynamic_cast<T*>(&found), found.Life()};
 }
 
@@ -148,7 +147,7 @@ void Read(const Source& source, std::optional<T>& target) {
     target = source.Value().IsNull() ? std::nullopt : std::optional<T>(source.As<T>());
 }
 
-/// The keys are texts or named enums.
+// The keys are texts or named enums.
 template <class Key, class T, class Less>
 void Read(const Source& source, std::map<Key, T, Less>& target) {
     target.clear();
@@ -170,7 +169,7 @@ template <class T>
 void Source::ReadInto(T& target) const {
     if constexpr (requires { T::FromJson(*this); }) {
         target = T::FromJson(*this);
-    } else if constexpr (requires(Fields & fields) { target.Describe(fields); }) {
+    } else if constexpr (requires(Fields& fields) { target.Describe(fields); }) {
         Fields fields(*this);
         target.Describe(fields);
         fields.RejectUnknown();

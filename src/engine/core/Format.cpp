@@ -6,7 +6,7 @@ namespace engine {
 
 namespace {
 
-/// `field` is what stands between the braces.
+// `field` is what stands between the braces.
 std::optional<std::string> Substitute(std::string_view field, std::span<const std::string> arguments) {
     const auto colon = field.find(':');
     const auto index = ParseInt(field.substr(0, colon));

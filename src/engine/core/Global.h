@@ -10,8 +10,8 @@ inline T* globalSlot = nullptr;
 void AtGlobalsEnd(void (*destroy)());
 } // namespace detail
 
-/// The application's one `T`, made on first use and destroyed when the application ends, newest first. This is where
-/// singletons live: unlike statics, they let one process start game after game, each from a clean slate.
+// The application's one `T`, made on first use and destroyed when the application ends, newest first. This is where
+// singletons live: unlike statics, they let one process start game after game, each from a clean slate.
 template <class T>
 T& Global() {
     if (!detail::globalSlot<T>) {
@@ -21,13 +21,13 @@ T& Global() {
     return *detail::globalSlot<T>;
 }
 
-/// Null when nobody has asked for it yet, or it is gone already; for destructors.
+// Null when nobody has asked for it yet, or it is gone already; for destructors.
 template <class T>
 T* FindGlobal() {
     return detail::globalSlot<T>;
 }
 
-/// Called by the application as its last act.
+// Called by the application as its last act.
 void DestroyGlobals();
 
 } // namespace engine

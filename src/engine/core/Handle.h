@@ -9,7 +9,7 @@
 
 namespace engine {
 
-/// Names one life of one `Tracked` thing: a slot, and the generation that the slot had then.
+// Names one life of one `Tracked` thing: a slot, and the generation that the slot had then.
 class LifeId {
 public:
     bool IsAlive() const { return slot != 0 && generations[slot] == generation; }
@@ -23,8 +23,8 @@ private:
     std::uint32_t generation = 0;
 };
 
-/// The base of everything that can be held by a `Handle` or own a subscription: objects, components, view-models,
-/// services. A copy is a new thing with a life of its own. Main thread only.
+// The base of everything that can be held by a `Handle` or own a subscription: objects, components, view-models,
+// services. A copy is a new thing with a life of its own. Main thread only.
 class Tracked {
 public:
     Tracked();
@@ -36,7 +36,7 @@ public:
     bool IsAlive() const { return life.IsAlive(); }
 
 protected:
-    /// Ends the life before the memory is freed: from now on every handle tests false.
+    // Ends the life before the memory is freed: from now on every handle tests false.
     void Retire();
 
 private:
@@ -45,24 +45,27 @@ private:
 
 [[noreturn]] void ThrowDeadHandle(const std::type_info& pointerType);
 
-/// A checked reference that doesn't own. It tests false once its target is destroyed, and following it then throws.
-/// `T` may be incomplete wherever the handle is only stored, tested or followed.
+// A checked reference that doesn't own. It tests false once its target is destroyed, and following it then throws.
+// `T` may be incomplete wherever the handle is only stored, tested or followed.
 template <class T>
 class Handle {
 public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     template <class U>
-    requires std::convertible_to<U*, T*> Handle(U* target) : target(target), life(target ? target->Life() : LifeId()) {}
+        requires std::convertible_to<U*, T*>
+    Handle(U* target) : target(target), life(target ? target->Life() : LifeId()) {}
     template <class U>
-    requires std::convertible_to<U*, T*> Handle(U& target) : Handle(&target) {}
+        requires std::convertible_to<U*, T*>
+    Handle(U& target) : Handle(&target) {}
     template <class U>
-    requires std::convertible_to<U*, T*> Handle(const Handle<U>& other) : target(other.Get()), life(other.Life()) {}
-    /// For an interface that the tracked thing implements.
+        requires std::convertible_to<U*, T*>
+    Handle(const Handle<U>& other) : target(other.Get()), life(other.Life()) {}
+    // For an interface that the tracked thing implements.
     Handle(T* target, LifeId life) : target(target), life(target ? life : LifeId()) {}
 
     explicit operator bool() const { return life.IsAlive(); }
-    /// Null when empty or dead.
+    // Null when empty or dead.
     T* Get() const { return life.IsAlive() ? target : nullptr; }
     T* operator->() const { return &**this; }
     T& operator*() const {
@@ -71,14 +74,14 @@ public:
         return *target;
     }
 
-    /// Empty when the target is not a `U`.
+    // Empty when the target is not a `U`.
     template <class U>
     Handle<U> As() const {
         return {dynamic_cast<U*>(Get()), life};
     }
 
     LifeId Life() const { return life; }
-    /// A dead handle equals an empty one.
+    // A dead handle equals an empty one.
     friend bool operator==(const Handle& a, const Handle& b) { return a.Get() == b.Get(); }
     friend bool operator==(const Handle& a, const T* b) { return a.Get() == b; }
 
@@ -90,7 +93,7 @@ private:
 template <class T>
 Handle(T*) -> Handle<T>;
 
-/// Wraps a callback so that it does nothing once its owner is gone.
+// Wraps a callback so that it does nothing once its owner is gone.
 template <class Callback>
 auto WhileAlive(const Tracked* owner, Callback callback) {
     return [life = owner->Life(), callback = std::move(callback)](auto&&... args) mutable {

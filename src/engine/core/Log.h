@@ -9,7 +9,7 @@ namespace engine {
 
 enum class LogLevel { Debug, Info, Warning, Error };
 
-/// The process's log, written to the terminal. An error means a fault in code or content: tests fail on it.
+// The process's log, written to the terminal. An error means a fault in code or content: tests fail on it.
 class Log {
 public:
     template <class... Args>
@@ -30,11 +30,11 @@ public:
     }
 
     static void Write(LogLevel level, std::string_view message);
-    /// The least level that reaches the terminal: warnings, until this is called.
+    // The least level that reaches the terminal: warnings, until this is called.
     static void SetLevel(LogLevel level);
 };
 
-/// While it lives, it gets every log line in place of the terminal. Captures nest, and the newest one wins.
+// While it lives, it gets every log line in place of the terminal. Captures nest, and the newest one wins.
 class LogCapture {
 public:
     using Listener = std::function<void(LogLevel, std::string_view)>;
@@ -50,7 +50,7 @@ private:
     LogCapture* outer;
 };
 
-/// Runs a callback and logs what escapes it, so that one faulty callback doesn't end the frame.
+// Runs a callback and logs what escapes it, so that one faulty callback doesn't end the frame.
 template <class Callback>
 void LogExceptions(Callback&& callback) {
     try {

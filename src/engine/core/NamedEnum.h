@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-/// Declares an `enum class` whose names are known at run time, for asset names, logs and content files. Use it at
-/// namespace scope; a value, where given, is a plain number: `NAMED_ENUM(Side, Unknown = -1, Left, Right);`
+// Declares an `enum class` whose names are known at run time, for asset names, logs and content files. Use it at
+// namespace scope; a value, where given, is a plain number: `NAMED_ENUM(Side, Unknown = -1, Left, Right);`
 #define NAMED_ENUM(Name, ...)                                                                                          \
     enum class Name { __VA_ARGS__ };                                                                                   \
     [[maybe_unused]] constexpr std::string_view EnumDeclaration(Name) {                                                \
@@ -17,11 +17,9 @@
 namespace engine {
 
 template <class E>
-concept NamedEnum = requires(E value) {
-    EnumDeclaration(value);
-};
+concept NamedEnum = requires(E value) { EnumDeclaration(value); };
 
-/// The names and values of one `NAMED_ENUM`, read from the text of its declaration.
+// The names and values of one `NAMED_ENUM`, read from the text of its declaration.
 class EnumTable {
 public:
     struct Entry {
@@ -45,7 +43,7 @@ private:
     std::vector<Entry> entries;
 };
 
-/// Empty for a value that has no name.
+// Empty for a value that has no name.
 template <NamedEnum E>
 std::string_view EnumName(E value) {
     return EnumTable::Of<E>().NameOf(static_cast<int>(value));
@@ -57,7 +55,7 @@ std::optional<E> ParseEnum(std::string_view name) {
     return value ? std::optional(static_cast<E>(*value)) : std::nullopt;
 }
 
-/// In the order of declaration.
+// In the order of declaration.
 template <NamedEnum E>
 std::vector<E> EnumValues() {
     std::vector<E> values;

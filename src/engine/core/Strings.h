@@ -10,7 +10,7 @@
 // Small text operations. Texts are UTF-8; case and white space are those of ASCII.
 namespace engine {
 
-/// Keeps empty pieces, so an empty text gives one empty piece.
+// Keeps empty pieces, so an empty text gives one empty piece.
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string Join(std::span<const std::string> pieces, std::string_view separator);
 std::string_view Trim(std::string_view text);
@@ -18,7 +18,7 @@ std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
-/// The parsers take the whole text, with an optional sign and surrounding white space, whatever the locale.
+// The parsers take the whole text, with an optional sign and surrounding white space, whatever the locale.
 std::optional<int> ParseInt(std::string_view text);
 std::optional<std::int64_t> ParseLong(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);

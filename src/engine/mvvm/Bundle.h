@@ -6,7 +6,7 @@
 
 namespace engine {
 
-/// Named values that an opener hands to a window's creation.
+// Named values that an opener hands to a window's creation.
 class Bundle {
 public:
     template <class T>
@@ -15,7 +15,7 @@ public:
         return *this;
     }
 
-    /// Gives `otherwise` for a missing key, and throws for a value of another type.
+    // Gives `otherwise` for a missing key, and throws for a value of another type.
     template <class T>
     T Get(const std::string& key, T otherwise = {}) const {
         const auto found = values.find(key);

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-/// Something the player can ask a view-model to do. A button bound to it is interactable while it is enabled.
+// Something the player can ask a view-model to do. A button bound to it is interactable while it is enabled.
 template <class... Args>
 class CommandOf {
 public:
@@ -13,7 +13,7 @@ public:
     CommandOf(Owner* owner, void (Class::*method)(Args...))
         : action([owner, method](Args... args) { (owner->*method)(args...); }) {}
 
-    /// Does nothing while the command is disabled.
+    // Does nothing while the command is disabled.
     void Execute(Args... args) const {
         if (Enabled)
             action(args...);
@@ -27,7 +27,7 @@ private:
 
 using Command = CommandOf<>;
 
-/// Something a view-model asks its view to do, such as to hide.
+// Something a view-model asks its view to do, such as to hide.
 using InteractionRequest = Event<>;
 
 } // namespace engine

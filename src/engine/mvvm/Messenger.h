@@ -7,7 +7,7 @@
 
 namespace engine {
 
-/// Keeps a listener subscribed until it is disposed of, overwritten or destroyed. It may outlive the messenger.
+// Keeps a listener subscribed until it is disposed of, overwritten or destroyed. It may outlive the messenger.
 class Subscription {
 public:
     Subscription() = default;
@@ -20,10 +20,10 @@ private:
     std::unique_ptr<Tracked> life;
 };
 
-/// Passes messages of any type, at once and in order, to those who listen for exactly that type.
+// Passes messages of any type, at once and in order, to those who listen for exactly that type.
 class Messenger {
 public:
-    /// Listens for as long as the owner lives.
+    // Listens for as long as the owner lives.
     template <class Message>
     void Subscribe(const Tracked* owner, std::function<void(const Message&)> listener) {
         if (listener)
@@ -37,7 +37,7 @@ public:
         Subscribe<Message>(owner, [owner, method](const Message& message) { (owner->*method)(message); });
     }
 
-    /// Listens for as long as the result is kept.
+    // Listens for as long as the result is kept.
     template <class Message>
     [[nodiscard]] Subscription Subscribe(std::function<void(const Message&)> listener) {
         auto life = std::make_unique<Tracked>();
@@ -45,7 +45,7 @@ public:
         return Subscription(std::move(life));
     }
 
-    /// Ends every subscription of the owner.
+    // Ends every subscription of the owner.
     void Unsubscribe(const Tracked* owner) {
         for (auto& [type, channel] : channels)
             channel.Unsubscribe(owner);

@@ -6,13 +6,13 @@
 
 namespace engine {
 
-/// A list that tells when it grows or is emptied.
+// A list that tells when it grows or is emptied.
 template <class T>
 class ObservableList {
 public:
     const std::vector<T>& Get() const { return items; }
     int Count() const { return static_cast<int>(items.size()); }
-    /// Throws when there is no such item.
+    // Throws when there is no such item.
     const T& operator[](int index) const { return items.at(static_cast<std::size_t>(index)); }
     auto begin() const { return items.begin(); }
     auto end() const { return items.end(); }
@@ -26,7 +26,7 @@ public:
         cleared.Raise();
     }
 
-    /// Calls back after every change, for as long as the owner lives.
+    // Calls back after every change, for as long as the owner lives.
     void Observe(const Tracked* owner, const std::function<void()>& callback) const {
         added.Subscribe(owner, [callback](int, const T&) { callback(); });
         cleared.Subscribe(owner, callback);

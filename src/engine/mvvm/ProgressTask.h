@@ -8,13 +8,13 @@
 
 namespace engine {
 
-/// Work that ends on some later frame with a result or an error, and says how far it has got. Copies are the same
-/// task: the worker keeps one to report through, and anyone else may keep one to watch.
+// Work that ends on some later frame with a result or an error, and says how far it has got. Copies are the same
+// task: the worker keeps one to report through, and anyone else may keep one to watch.
 template <class T>
 class ProgressTask {
 public:
-    /// Runs a routine that takes the task by value, before any other arguments, and ends it. What the routine throws
-    /// fails the task.
+    // Runs a routine that takes the task by value, before any other arguments, and ends it. What the routine throws
+    // fails the task.
     template <class... Params, class... Args>
     static ProgressTask Start(Routine (*work)(ProgressTask, Params...), Args&&... args) {
         ProgressTask task;
@@ -23,13 +23,13 @@ public:
     }
 
     bool IsDone() const { return state->done; }
-    /// From 0 to 1.
+    // From 0 to 1.
     float Progress() const { return state->progress; }
-    /// Empty until the task has succeeded.
+    // Empty until the task has succeeded.
     const T& Result() const { return state->result; }
     const std::optional<std::string>& Failure() const { return state->failure; }
 
-    /// Calls back when the task ends either way, or at once when it has.
+    // Calls back when the task ends either way, or at once when it has.
     void WhenDone(std::function<void(const ProgressTask&)> callback) const {
         if (IsDone())
             callback(*this);
@@ -38,7 +38,7 @@ public:
     }
 
     void SetProgress(float value) const { state->progress = value; }
-    /// Only the first ending counts.
+    // Only the first ending counts.
     void Succeed(T result) const {
         if (IsDone())
             return;

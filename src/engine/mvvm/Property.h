@@ -6,7 +6,7 @@
 
 namespace engine {
 
-/// A value that tells when it changes. View-models keep these as public members and simply assign to them.
+// A value that tells when it changes. View-models keep these as public members and simply assign to them.
 template <class T>
 class Property {
 public:
@@ -17,7 +17,7 @@ public:
     const T& Get() const { return value; }
     operator const T&() const { return value; }
 
-    /// An equal value tells nobody.
+    // An equal value tells nobody.
     void Set(T newValue) {
         if constexpr (std::equality_comparable<T>)
             if (value == newValue)
@@ -30,7 +30,7 @@ public:
         return *this;
     }
 
-    /// Calls back after every change, for as long as the owner lives.
+    // Calls back after every change, for as long as the owner lives.
     void Observe(const Tracked* owner, std::function<void()> callback) const {
         changed.Subscribe(owner, std::move(callback));
     }
@@ -40,14 +40,14 @@ private:
     mutable Event<> changed;
 };
 
-/// What a view can be bound to: a property, a list, or a value derived from those.
+// What a view can be bound to: a property, a list, or a value derived from those.
 template <class Source>
 concept Observable = requires(const Source& source) {
     source.Get();
     source.Observe(nullptr, [] {});
 };
 
-/// A function of some properties, which must outlive it. It changes when any of them does.
+// A function of some properties, which must outlive it. It changes when any of them does.
 template <class Function, Observable... Inputs>
 class Derived {
 public:

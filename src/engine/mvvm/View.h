@@ -15,13 +15,13 @@ class Sprite;
 class Text;
 class Toggle;
 
-/// A component that shows a view-model, its data context. It makes its bindings in `OnBind`; each pushes the current
-/// value at once, and all of them end when the view gets another data context or is destroyed.
+// A component that shows a view-model, its data context. It makes its bindings in `OnBind`; each pushes the current
+// value at once, and all of them end when the view gets another data context or is destroyed.
 class View : public Component {
 public:
     const std::shared_ptr<ViewModelBase>& DataContext() const { return dataContext; }
     void SetDataContext(std::shared_ptr<ViewModelBase> value);
-    /// The data context as a `T`. Throws when it is none.
+    // The data context as a `T`. Throws when it is none.
     template <class T>
     T& Model() const {
         if (T* model = dynamic_cast<T*>(dataContext.get()))
@@ -35,15 +35,15 @@ public:
     }
 
 protected:
-    /// Called for every new data context.
+    // Called for every new data context.
     virtual void OnBind() {}
-    /// By default binds at once.
+    // By default binds at once.
     virtual void OnDataContextChanged() { Rebind(); }
     void Rebind();
-    /// An owner for further subscriptions that are to end with the bindings.
+    // An owner for further subscriptions that are to end with the bindings.
     const Tracked* Bindings() const { return bindings.get(); }
 
-    /// Calls `apply` with the source's value, now and after every change.
+    // Calls `apply` with the source's value, now and after every change.
     template <Observable Source, class Apply>
     void Bind(const Source& source, Apply apply) {
         std::function<void()> push;
@@ -55,7 +55,7 @@ protected:
         source.Observe(Bindings(), WhileAlive(this, push));
     }
 
-    /// The source is a text or a number.
+    // The source is a text or a number.
     template <Observable Source>
     void BindText(Handle<Text> label, const Source& source) {
         Bind(source, [label](const auto& value) { ShowText(label, Format("{}", value)); });
@@ -64,13 +64,13 @@ protected:
     void BindSprite(Handle<Image> image, const Source& source) {
         Bind(source, [image](const Sprite& sprite) { ShowSprite(image, sprite); });
     }
-    /// The target is an object, or a component whose object is meant.
+    // The target is an object, or a component whose object is meant.
     template <class Target, Observable Source>
     void BindActive(Handle<Target> target, const Source& source) {
         Bind(source, [object = Handle<Object>(ObjectOf(*target))](bool active) { object->SetActive(active); });
     }
 
-    /// Calls `add` with each item that is in the list or joins it, and its index; and `clear` when it is emptied.
+    // Calls `add` with each item that is in the list or joins it, and its index; and `clear` when it is emptied.
     template <class T>
     void BindList(const ObservableList<T>& list, std::type_identity_t<std::function<void(int, const T&)>> add,
                   std::function<void()> clear = {}) {
@@ -82,11 +82,11 @@ protected:
     }
 
     void Bind(Handle<Button> button, const Command& command);
-    /// The command gets the toggle's new state.
+    // The command gets the toggle's new state.
     void Bind(Handle<Toggle> toggle, const CommandOf<bool>& command);
-    /// Both ways.
+    // Both ways.
     void Bind(Handle<Toggle> toggle, Property<bool>& on);
-    /// Both ways; the property changes when editing ends.
+    // Both ways; the property changes when editing ends.
     void Bind(Handle<InputField> field, Property<std::string>& text);
     void Bind(InteractionRequest& request, std::function<void()> handler);
 

@@ -5,12 +5,12 @@
 
 namespace engine {
 
-/// Turns the name of a template into a view. A subclass says where templates come from.
+// Turns the name of a template into a view. A subclass says where templates come from.
 class ViewLocator {
 public:
     virtual ~ViewLocator() = default;
 
-    /// The component on a new, inactive copy of the template. Empty when there is no such template or component.
+    // The component on a new, inactive copy of the template. Empty when there is no such template or component.
     template <class T>
     Handle<T> LoadView(const std::string& name) {
         return ViewOn<T>(Instantiate(name));
@@ -20,7 +20,7 @@ public:
         return ProgressTask<Handle<T>>::Start(&AwaitView<T>, InstantiateAsync(name), Handle<WindowContainer>());
     }
 
-    /// Puts the window, hidden, into the container; into the global window manager when none is given.
+    // Puts the window, hidden, into the container; into the global window manager when none is given.
     template <class T>
     Handle<T> LoadWindow(const std::string& name, Handle<WindowContainer> container = nullptr) {
         container = OrGlobal(container);
@@ -38,10 +38,10 @@ public:
     }
 
 protected:
-    /// A new, inactive copy of the template, or none.
+    // A new, inactive copy of the template, or none.
     virtual Handle<Object> Instantiate(const std::string& name) = 0;
     virtual ProgressTask<Handle<Object>> InstantiateAsync(const std::string& name) = 0;
-    /// For a locator that treats it as an error.
+    // For a locator that treats it as an error.
     virtual void OnWindowMissing(const std::string&) {}
 
 private:

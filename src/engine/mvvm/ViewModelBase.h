@@ -7,7 +7,7 @@
 
 namespace engine {
 
-/// The state and behaviour behind a view. It is held by `std::shared_ptr`; its subscriptions and routines end with it.
+// The state and behaviour behind a view. It is held by `std::shared_ptr`; its subscriptions and routines end with it.
 class ViewModelBase : public Tracked {
 public:
     ViewModelBase() = default;
@@ -16,7 +16,7 @@ public:
     ~ViewModelBase() override;
 
 protected:
-    /// Runs the first step at once. The routine goes on while the view is hidden.
+    // Runs the first step at once. The routine goes on while the view is hidden.
     RoutineHandle StartRoutine(Routine routine);
 
 private:

@@ -14,7 +14,7 @@ struct RunningCameras {
     std::vector<Camera*> all;
 };
 
-/// A small target stands for the whole screen, so its pixels are made this many rows high at least.
+// A small target stands for the whole screen, so its pixels are made this many rows high at least.
 constexpr int LeastRenderedHeight = 960;
 
 } // namespace

@@ -26,7 +26,7 @@ public:
     Video& operator=(const Video&) = delete;
 };
 
-/// The largest area of the screen's shape in the middle of a window.
+// The largest area of the screen's shape in the middle of a window.
 SDL_Rect Letterbox(glm::ivec2 window) {
     const Vec2 scales = Vec2(window) / ScreenSize;
     const glm::ivec2 size = glm::max(glm::round(ScreenSize * std::min(scales.x, scales.y)), Vec2(1));

@@ -14,19 +14,19 @@ class Source;
 
 enum class Shader { Default, Additive, Brighten, Grey, Scroll, Mask };
 
-/// How a picture is painted: one of a few shaders, and its values. Copies of a material share those values, so that
-/// one change shows on every user; `Clone` makes an independent one. An empty material tests false, paints plainly
-/// and ignores changes.
+// How a picture is painted: one of a few shaders, and its values. Copies of a material share those values, so that
+// one change shows on every user; `Clone` makes an independent one. An empty material tests false, paints plainly
+// and ignores changes.
 class Material {
 public:
     Material() = default;
     explicit Material(Shader shader);
 
-    /// A new material of the shader with that name, such as "UI/ImageGray". Throws when there is none.
+    // A new material of the shader with that name, such as "UI/ImageGray". Throws when there is none.
     static Material FromShader(std::string_view name);
-    /// A new material from a file. Throws when it is missing or malformed.
+    // A new material from a file. Throws when it is missing or malformed.
     static Material Load(std::string_view path);
-    /// As a field: a shader's name, a path, an object or null.
+    // As a field: a shader's name, a path, an object or null.
     static Material FromJson(const Source& source);
     Material Clone() const;
 
@@ -38,10 +38,10 @@ public:
     void SetFloat(std::string_view name, float value);
     Vec2 TextureOffset() const { return data ? data->offset : Vec2{}; }
     void SetTextureOffset(Vec2 offset);
-    /// "_Color".
+    // "_Color".
     Color GetColor() const;
     void SetColor(Color color);
-    /// "_Mask".
+    // "_Mask".
     Sprite MaskTexture() const { return data ? data->mask : Sprite{}; }
     void SetMaskTexture(Sprite mask);
 

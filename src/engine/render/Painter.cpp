@@ -27,7 +27,7 @@ Rect BoundsOf(std::span<const Corner> corners) {
     return bounds;
 }
 
-/// The part of a convex polygon on one side (+1 or -1) of an upright or level line.
+// The part of a convex polygon on one side (+1 or -1) of an upright or level line.
 std::vector<Corner> CutAt(const std::vector<Corner>& polygon, int axis, float line, float side) {
     std::vector<Corner> kept;
     for (std::size_t i = 0; i < polygon.size(); ++i) {
@@ -51,13 +51,13 @@ std::vector<Corner> CutTo(std::vector<Corner> polygon, const Rect& rect) {
     return polygon;
 }
 
-/// The piece of `uv` that belongs to the piece `shown` of `rect`.
+// The piece of `uv` that belongs to the piece `shown` of `rect`.
 Rect UvOf(const Rect& shown, const Rect& rect, const Rect& uv) {
     const Vec2 scale = uv.Size() / rect.Size();
     return {uv.min + (shown.min - rect.min) * scale, uv.min + (shown.max - rect.min) * scale};
 }
 
-/// Glyphs are rendered a little larger than they show, in few sizes, so that a growing text reuses them.
+// Glyphs are rendered a little larger than they show, in few sizes, so that a growing text reuses them.
 int GlyphSizeFor(float shownPixels) {
     const float steps = std::ceil(2 * std::log2(std::max(shownPixels * 1.25f, 16.f)));
     return std::min(static_cast<int>(std::exp2(steps / 2)), Fonts::LargestSize);

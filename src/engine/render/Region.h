@@ -9,12 +9,14 @@
 
 namespace engine {
 
-/// What two rectangles share, if that has an area.
+// What two rectangles share, if that has an area.
 std::optional<Rect> Overlap(const Rect& a, const Rect& b);
 
-inline Rect CentredRect(Vec2 size) { return {size * -0.5f, size * 0.5f}; }
+inline Rect CentredRect(Vec2 size) {
+    return {size * -0.5f, size * 0.5f};
+}
 
-/// An area made of upright rectangles that do not overlap.
+// An area made of upright rectangles that do not overlap.
 class Region {
 public:
     Region() = default;
@@ -26,7 +28,7 @@ public:
     Region Intersection(const Region& other) const;
     Region Without(const Region& other) const;
     void Add(const Region& other);
-    /// The region stretched so that the unit square lands on `bounds`.
+    // The region stretched so that the unit square lands on `bounds`.
     Region Placed(const Rect& bounds) const;
 
 private:

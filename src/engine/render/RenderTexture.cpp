@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-/// Bright and clear pixels become holes, and the rest takes the colour. Doing it twice changes nothing more.
+// Bright and clear pixels become holes, and the rest takes the colour. Doing it twice changes nothing more.
 Bitmap CutHoles(Bitmap bitmap, Color color, float threshold) {
     for (Pixel& pixel : bitmap.pixels) {
         const float brightness = Luminance(pixel[0], pixel[1], pixel[2]) / 255;

@@ -5,8 +5,8 @@
 
 namespace engine {
 
-/// The area where its sprite's alpha reaches the cut-off. Sprite renderers can ask to show only inside or outside the
-/// active masks. A mask moves and scales with its object but does not turn.
+// The area where its sprite's alpha reaches the cut-off. Sprite renderers can ask to show only inside or outside the
+// active masks. A mask moves and scales with its object but does not turn.
 class SpriteMask : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -11,7 +11,7 @@ namespace engine {
 NAMED_ENUM(SpriteDrawMode, Simple, Sliced, Tiled);
 NAMED_ENUM(MaskInteraction, None, Inside, Outside);
 
-/// Shows a sprite in the world, centred on its object.
+// Shows a sprite in the world, centred on its object.
 class SpriteRenderer : public Drawable, public Animatable {
 public:
     void Describe(Fields& fields) override;
@@ -23,10 +23,10 @@ public:
     void SetColor(Color value) { color = value; }
     void SetFlipX(bool value) { flipX = value; }
     void SetFlipY(bool value) { flipY = value; }
-    /// In the object's units: the sprite's own size unless one was set.
+    // In the object's units: the sprite's own size unless one was set.
     Vec2 Size() const { return size.value_or(sprite.WorldSize()); }
     void SetSize(Vec2 value) { size = value; }
-    /// Whether it shows only inside, or only outside, the active sprite masks.
+    // Whether it shows only inside, or only outside, the active sprite masks.
     void SetMaskInteraction(MaskInteraction value) { maskInteraction = value; }
 
 protected:

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-/// A drawable, or a sorting group with its members.
+// A drawable, or a sorting group with its members.
 struct Stage::Entry {
     std::pair<int, int> key;
     Drawable* drawable;

@@ -12,14 +12,14 @@ class Object;
 class SpriteMask;
 struct DrawList;
 
-/// What there is to paint at this moment, in painting order. Valid until the scene changes.
+// What there is to paint at this moment, in painting order. Valid until the scene changes.
 class Stage {
 public:
     Stage();
 
-    /// Records the whole screen: the cameras without a target, then the overlays.
+    // Records the whole screen: the cameras without a target, then the overlays.
     void Paint(DrawList& list, float resolution) const;
-    /// Adds what one camera sees.
+    // Adds what one camera sees.
     void PaintView(DrawList& list, const Camera& camera, const Affine& worldToScreen, float resolution) const;
 
 private:

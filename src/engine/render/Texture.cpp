@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-/// Runs of opaque pixels, each merged with an equal run in the row above. In pixels from the part's top left corner.
+// Runs of opaque pixels, each merged with an equal run in the row above. In pixels from the part's top left corner.
 std::vector<Rect> OpaqueRuns(const Bitmap& bitmap, glm::ivec2 corner, glm::ivec2 size, int leastAlpha) {
     std::vector<Rect> done, open;
     for (int y = 0; y < size.y; ++y) {

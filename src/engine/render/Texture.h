@@ -10,7 +10,7 @@
 
 namespace engine {
 
-/// Pixels in rows from the top.
+// Pixels in rows from the top.
 struct Bitmap {
     int width = 0;
     int height = 0;
@@ -23,35 +23,35 @@ struct Bitmap {
     const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
-/// How bright a colour looks, in the unit of its channels.
+// How bright a colour looks, in the unit of its channels.
 constexpr float Luminance(float red, float green, float blue) {
     return 0.22f * red + 0.707f * green + 0.073f * blue;
 }
 
-/// A picture file can be decoded at half its size. Other images ignore the wish.
+// A picture file can be decoded at half its size. Other images ignore the wish.
 enum class Detail { Full, Half };
 
-/// An image, held as the way to make its pixels. They are made only when a display needs them, and not kept.
+// An image, held as the way to make its pixels. They are made only when a display needs them, and not kept.
 class Texture {
 public:
     using Recipe = std::function<Bitmap(Detail)>;
 
     explicit Texture(Recipe recipe, bool mipmapped = false) : recipe(std::move(recipe)), mipmapped(mipmapped) {}
-    /// A picture file of the built content.
+    // A picture file of the built content.
     static std::shared_ptr<Texture> FromFile(std::string path);
 
-    /// Empty for a rendered image while there is no display.
+    // Empty for a rendered image while there is no display.
     Bitmap Pixels(Detail detail = Detail::Full) const { return recipe(detail); }
-    /// Empty unless it comes straight from a file.
+    // Empty unless it comes straight from a file.
     const std::string& File() const { return file; }
     bool IsMipmapped() const { return mipmapped; }
-    /// Grows whenever the recipe would give other pixels than before.
+    // Grows whenever the recipe would give other pixels than before.
     int Version() const { return version; }
     void MarkChanged() { ++version; }
 
-    /// The same image without colour.
+    // The same image without colour.
     const std::shared_ptr<Texture>& Grey();
-    /// Where the alpha of the part `uv` reaches the cut-off, within the unit square, y up.
+    // Where the alpha of the part `uv` reaches the cut-off, within the unit square, y up.
     const Region& Coverage(const Rect& uv, float alphaCutoff);
 
 private:

@@ -10,46 +10,46 @@
 
 namespace engine {
 
-/// Behaviour or data on an object. The scene owns it; everyone else holds a `Handle`.
-///
-/// A component is *running* while it is enabled and its object is active. What escapes a life-cycle call is logged.
+// Behaviour or data on an object. The scene owns it; everyone else holds a `Handle`.
+//
+// A component is *running* while it is enabled and its object is active. What escapes a life-cycle call is logged.
 class Component : public Tracked {
 public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
-    /// The object that it is on. Not yet known in the constructor.
+    // The object that it is on. Not yet known in the constructor.
     Object& Owner() const { return *owner; }
 
     bool IsEnabled() const { return enabled; }
     void SetEnabled(bool value);
     bool IsRunning() const { return running; }
 
-    /// Runs the first step at once. The routine stops when this component is destroyed or its object deactivated, but
-    /// not when it is merely disabled. On an inactive object nothing starts, and an error is logged.
+    // Runs the first step at once. The routine stops when this component is destroyed or its object deactivated, but
+    // not when it is merely disabled. On an inactive object nothing starts, and an error is logged.
     RoutineHandle StartRoutine(Routine routine);
     void StopAllRoutines();
 
-    /// Removes the component (not its object) at the end of the frame, or at once. Either is safe at any time, and
-    /// twice.
+    // Removes the component (not its object) at the end of the frame, or at once. Either is safe at any time, and
+    // twice.
     void Destroy();
     void DestroyNow();
 
-    /// Lists the fields that a template may set; every component has "enabled". An override calls its base class's.
+    // Lists the fields that a template may set; every component has "enabled". An override calls its base class's.
     virtual void Describe(Fields&) {}
-    /// Receives the messages sent to its object, running or not.
+    // Receives the messages sent to its object, running or not.
     virtual void Answer(Message&) {}
 
 protected:
-    /// Once, when the whole template has been built and read, active or not. Children come before their parents.
+    // Once, when the whole template has been built and read, active or not. Children come before their parents.
     virtual void OnAttach() {}
-    /// Whenever it starts or stops running; the two pair exactly.
+    // Whenever it starts or stops running; the two pair exactly.
     virtual void OnEnable() {}
     virtual void OnDisable() {}
-    /// Once, before the first frame in which it runs.
+    // Once, before the first frame in which it runs.
     virtual void OnFirstFrame() {}
-    /// Once, after `OnDisable`, while everything that is destroyed with it can still be reached.
+    // Once, after `OnDisable`, while everything that is destroyed with it can still be reached.
     virtual void OnDestroy() {}
 
 private:
@@ -82,7 +82,7 @@ bool RegisterComponent(std::string_view name, ComponentFactory factory);
 
 } // namespace engine
 
-/// Makes a component class known to templates under its own name. Use it in the class's source file and namespace.
+// Makes a component class known to templates under its own name. Use it in the class's source file and namespace.
 #define ENGINE_COMPONENT(Class)                                                                                        \
     [[maybe_unused]] static const bool registered##Class = ::engine::RegisterComponent(                                \
         #Class, []() -> std::unique_ptr<::engine::Component> { return std::make_unique<Class>(); })

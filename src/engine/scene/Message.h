@@ -7,11 +7,11 @@
 
 namespace engine {
 
-/// A call by name, from an animation event or from the host, to the components of one object:
-///
-///     void Answer(engine::Message& m) override { m.On("OnHideDone", this, &Panel::OnHideDone); }
-///
-/// The method takes nothing, or the message's argument as a text, an `int` or a `float`.
+// A call by name, from an animation event or from the host, to the components of one object:
+//
+//     void Answer(engine::Message& m) override { m.On("OnHideDone", this, &Panel::OnHideDone); }
+//
+// The method takes nothing, or the message's argument as a text, an `int` or a `float`.
 class Message {
 public:
     Message(std::string_view name, const Json& argument) : name(name), argument(argument) {}
@@ -20,7 +20,7 @@ public:
     const Json& Argument() const { return argument; }
     bool WasAnswered() const { return answered; }
 
-    /// True when this is the named message, which then counts as answered.
+    // True when this is the named message, which then counts as answered.
     bool Is(std::string_view wanted) {
         answered = answered || name == wanted;
         return name == wanted;

@@ -8,24 +8,24 @@
 
 namespace engine {
 
-/// The state of one started routine, together with the routines that it is waiting for.
+// The state of one started routine, together with the routines that it is waiting for.
 class RoutineRun : public Tracked {
 public:
-    /// A routine that is stopped from inside runs on to its next wait.
+    // A routine that is stopped from inside runs on to its next wait.
     void Stop() { Retire(); }
 
     std::coroutine_handle<> innermost;
     float secondsLeft = 0;
 };
 
-/// True while the routine runs.
+// True while the routine runs.
 class RoutineHandle {
 public:
     RoutineHandle() = default;
     explicit RoutineHandle(RoutineRun& run) : run(run) {}
 
     explicit operator bool() const { return static_cast<bool>(run); }
-    /// Harmless on an empty or ended routine.
+    // Harmless on an empty or ended routine.
     void Stop() const {
         if (run)
             run->Stop();
@@ -35,10 +35,10 @@ private:
     Handle<RoutineRun> run;
 };
 
-/// Work that is spread over frames: a coroutine that may `co_await` `NextFrame()`, `Seconds(s)` or another routine. It
-/// does nothing until it is given to `Component::StartRoutine` or awaited; then its first step runs at once.
-///
-/// Take arguments by value, and never make a capturing lambda a routine: references and captures don't survive a wait.
+// Work that is spread over frames: a coroutine that may `co_await` `NextFrame()`, `Seconds(s)` or another routine. It
+// does nothing until it is given to `Component::StartRoutine` or awaited; then its first step runs at once.
+//
+// Take arguments by value, and never make a capturing lambda a routine: references and captures don't survive a wait.
 class [[nodiscard]] Routine {
 public:
     struct promise_type;
@@ -77,7 +77,7 @@ private:
     Frame frame;
 };
 
-/// Waits for this much game time, and for one frame at least.
+// Waits for this much game time, and for one frame at least.
 struct [[nodiscard]] Seconds {
     explicit Seconds(float seconds) : seconds(seconds) {}
 
@@ -95,7 +95,7 @@ inline Seconds NextFrame() {
     return Seconds(0);
 }
 
-/// Waits for that many frames; not at all for 0.
+// Waits for that many frames; not at all for 0.
 Routine Frames(int count);
 
 } // namespace engine

@@ -8,15 +8,15 @@
 
 namespace engine {
 
-/// Keeps the started routines and resumes them, at most once a frame and in the order in which they were started.
+// Keeps the started routines and resumes them, at most once a frame and in the order in which they were started.
 class Scheduler {
 public:
-    /// Takes the routine without running it, so that its owner can note the handle before the first step.
+    // Takes the routine without running it, so that its owner can note the handle before the first step.
     RoutineRun& Add(Routine routine);
     void Resume(RoutineRun& run);
 
     void Step(float dt);
-    /// Frees the frames of ended routines. None may be running.
+    // Frees the frames of ended routines. None may be running.
     void Sweep();
 
 private:

@@ -14,7 +14,7 @@ namespace {
 
 struct LoadedTemplates {
     std::deque<Document> documents;
-    /// By file, and by every path that has been asked for.
+    // By file, and by every path that has been asked for.
     std::map<std::string, const Document*, std::less<>> byPath;
 };
 

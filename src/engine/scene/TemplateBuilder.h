@@ -4,8 +4,8 @@
 
 namespace engine {
 
-/// Makes one copy of an expanded template. All objects and components exist before any field is read, so that
-/// references can point anywhere, and all fields are read before any component is told that it is there.
+// Makes one copy of an expanded template. All objects and components exist before any field is read, so that
+// references can point anywhere, and all fields are read before any component is told that it is there.
 class TemplateBuilder {
 public:
     Handle<Object> Build(const Source& description, std::string_view name, Handle<Object> parent, bool mayBeActive);

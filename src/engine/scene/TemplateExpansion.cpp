@@ -31,7 +31,7 @@ Json& MemberObject(Json& json, std::string_view key) {
     return found && found->IsObject() ? *found : json.Set(key, Json::Object());
 }
 
-/// Merges objects over their bases. A null child or component stays in the result, as a mark that it is removed.
+// Merges objects over their bases. A null child or component stays in the result, as a mark that it is removed.
 class Merger {
 public:
     void MergeObject(Json& target, const Source& written) {
@@ -78,7 +78,7 @@ private:
         return Format("{}/{}", folder, path);
     }
 
-    /// One child, or one for each number of a range: "Star{1..3}".
+    // One child, or one for each number of a range: "Star{1..3}".
     void MergeChildren(Json& parent, std::string_view path, const Source& written) {
         const auto dots = path.find("..");
         const auto open = path.rfind('{', dots);
@@ -124,7 +124,7 @@ private:
     int objects = 0;
 };
 
-/// Replaces "${name}" by the values of the nearest "with".
+// Replaces "${name}" by the values of the nearest "with".
 class Filler {
 public:
     explicit Filler(const Document& document) : document(document) {}

@@ -7,7 +7,7 @@ namespace engine {
 
 namespace {
 
-/// The objects at `path` from `scope`, or from any of its descendants.
+// The objects at `path` from `scope`, or from any of its descendants.
 void CollectAt(const Object& scope, std::string_view path, std::vector<Handle<Object>>& found) {
     if (const auto object = scope.Find(path))
         found.push_back(object);

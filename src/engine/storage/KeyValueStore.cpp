@@ -12,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Gives the new name, which no earlier damaged save has.
+// Gives the new name, which no earlier damaged save has.
 std::string SetAside(const std::string& path) {
     std::string aside = path + ".damaged";
     for (int number = 2; fs::exists(aside); ++number)

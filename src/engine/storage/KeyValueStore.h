@@ -11,15 +11,15 @@ namespace engine {
 
 class SaveFile;
 
-/// The saved state, `Global<KeyValueStore>()`: texts by key. A write is seen at once, and the application commits the
-/// writes of a frame together before that frame is shown. Until `Open`, it lives in memory only.
+// The saved state, `Global<KeyValueStore>()`: texts by key. A write is seen at once, and the application commits the
+// writes of a frame together before that frame is shown. Until `Open`, it lives in memory only.
 class KeyValueStore {
 public:
     KeyValueStore();
     ~KeyValueStore();
 
-    /// Opens or creates the file. A damaged one is set aside, reported in the log, and replaced by an empty one. Throws
-    /// when another copy of the game has it open or it can't be written.
+    // Opens or creates the file. A damaged one is set aside, reported in the log, and replaced by an empty one. Throws
+    // when another copy of the game has it open or it can't be written.
     void Open(const std::string& path);
 
     bool Has(std::string_view key) const { return values.contains(key); }
@@ -27,7 +27,7 @@ public:
     void Set(std::string_view key, std::string value);
     void Remove(std::string_view key);
 
-    /// All or nothing. A failure is logged, and the writes are tried again with the next change.
+    // All or nothing. A failure is logged, and the writes are tried again with the next change.
     void Commit();
 
 private:

@@ -8,14 +8,14 @@
 
 namespace engine {
 
-/// Typed values in the saved state, under a common name. Each is kept as JSON text, enciphered and in Base64, at
-/// "<name>.<key>", and "<name>._KEYS_" lists the keys.
-///
-/// A value is a number, a bool, a text, a `DateTime`, or a record with `Describe(Fields&)` and `Json ToJson() const`.
-/// One that can't be decoded as the kind asked for is reported and reads as never written.
+// Typed values in the saved state, under a common name. Each is kept as JSON text, enciphered and in Base64, at
+// "<name>.<key>", and "<name>._KEYS_" lists the keys.
+//
+// A value is a number, a bool, a text, a `DateTime`, or a record with `Describe(Fields&)` and `Json ToJson() const`.
+// One that can't be decoded as the kind asked for is reported and reads as never written.
 class Preferences {
 public:
-    /// The key and the initialisation vector have 16 bytes each.
+    // The key and the initialisation vector have 16 bytes each.
     Preferences(std::string name, std::string cipherKey, std::string cipherIv);
 
     template <class T>

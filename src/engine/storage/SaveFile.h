@@ -11,12 +11,12 @@ struct sqlite3;
 
 namespace engine {
 
-/// The database behind the key-value store: one table of texts by key, locked for as long as it is open.
+// The database behind the key-value store: one table of texts by key, locked for as long as it is open.
 class SaveFile {
 public:
     using Values = std::map<std::string, std::string, std::less<>>;
 
-    /// The file is there but isn't a sound save.
+    // The file is there but isn't a sound save.
     struct Damaged : Error {
         using Error::Error;
     };
@@ -24,7 +24,7 @@ public:
     explicit SaveFile(std::string path);
 
     Values ReadAll();
-    /// In one transaction. A key that is not among the values is removed.
+    // In one transaction. A key that is not among the values is removed.
     void Write(const std::set<std::string>& keys, const Values& values);
 
 private:

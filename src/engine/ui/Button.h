@@ -5,7 +5,7 @@
 
 namespace engine {
 
-/// A control that tells when it is clicked.
+// A control that tells when it is clicked.
 class Button : public Control {
 public:
     Button() : Control(0.92f) {}

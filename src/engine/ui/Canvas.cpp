@@ -81,7 +81,7 @@ Handle<Object> HitContents(Object& object, Vec2 world) {
     return covers && CatchesPointer(object) ? Handle<Object>(object) : nullptr;
 }
 
-/// The groups above an object, which an inner canvas that sorts itself must still obey.
+// The groups above an object, which an inner canvas that sorts itself must still obey.
 std::vector<const CanvasGroup*> GroupsAbove(const Object& object) {
     std::vector<const CanvasGroup*> groups;
     for (Handle<Object> above = object.Parent(); above; above = above->Parent())

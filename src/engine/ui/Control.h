@@ -5,16 +5,16 @@
 
 namespace engine {
 
-/// Something the player presses. It catches the pointer in its object's rectangle, and gives way while it is held.
+// Something the player presses. It catches the pointer in its object's rectangle, and gives way while it is held.
 class Control : public Component, public ClickHandler {
 public:
-    /// "interactable", "pressScale" (1 for no feedback).
+    // "interactable", "pressScale" (1 for no feedback).
     void Describe(Fields& fields) override;
 
-    /// Its own switch. One that is off still catches the pointer, and looks the same.
+    // Its own switch. One that is off still catches the pointer, and looks the same.
     bool IsInteractable() const { return interactable; }
     void SetInteractable(bool value) { interactable = value; }
-    /// It is running, and neither its own switch nor a canvas group forbids input.
+    // It is running, and neither its own switch nor a canvas group forbids input.
     bool TakesInput() const;
 
     void OnPointerDown(const PointerEvent& event) override;

@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-/// The nearest running handler on or above the object, unless a canvas group forbids it to react.
+// The nearest running handler on or above the object, unless a canvas group forbids it to react.
 template <class Handler>
 Handle<Component> FindHandler(Handle<Object> object) {
     for (; object; object = object->Parent())

@@ -5,10 +5,10 @@
 
 namespace engine {
 
-/// Something painted into its object's rectangle under a canvas.
+// Something painted into its object's rectangle under a canvas.
 class Graphic : public Drawable, public Animatable {
 public:
-    /// "raycastTarget".
+    // "raycastTarget".
     void Describe(Fields& fields) override {
         Drawable::Describe(fields);
         fields("raycastTarget", raycastTarget);
@@ -18,7 +18,7 @@ public:
     Color GetColor() { return Tint(); }
     void SetColor(Color value) { Tint() = value; }
 
-    /// Whether its rectangle catches the pointer, which then goes to the nearest handler on or above its object.
+    // Whether its rectangle catches the pointer, which then goes to the nearest handler on or above its object.
     bool IsRaycastTarget() const { return raycastTarget; }
 
 protected:

@@ -7,12 +7,12 @@ namespace engine {
 
 class Text;
 
-/// One line that the player can type into after clicking it. Enter, or a press anywhere else, ends the editing.
+// One line that the player can type into after clicking it. Enter, or a press anywhere else, ends the editing.
 class InputField : public Control {
 public:
     InputField() : Control(1) {}
 
-    /// "text", "maxLength", the `Text` "label" that shows it, and the object "placeholder", shown while it is empty.
+    // "text", "maxLength", the `Text` "label" that shows it, and the object "placeholder", shown while it is empty.
     void Describe(Fields& fields) override;
 
     const std::string& GetText() const { return text; }
@@ -32,7 +32,7 @@ private:
     void Refresh();
 
     std::string text;
-    /// In bytes.
+    // In bytes.
     int maxLength = 64;
     Handle<Text> label;
     Handle<Object> placeholder;

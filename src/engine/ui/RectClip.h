@@ -4,7 +4,7 @@
 
 namespace engine {
 
-/// Cuts its object's children off at its rectangle, for painting and for the pointer.
+// Cuts its object's children off at its rectangle, for painting and for the pointer.
 class RectClip : public Component {};
 
 } // namespace engine

@@ -8,7 +8,7 @@ namespace {
 constexpr float SpeedLeftAfterASecond = 0.135f;
 constexpr float RestingSpeed = 10;
 constexpr float PixelsPerNotch = 140;
-/// Beyond an end the content follows the pointer by this share, and returns at this rate.
+// Beyond an end the content follows the pointer by this share, and returns at this rate.
 constexpr float Stretch = 0.35f;
 constexpr float SpringRate = 14;
 

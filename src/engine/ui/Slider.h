@@ -7,12 +7,12 @@ namespace engine {
 
 class Image;
 
-/// A value from 0 to 1 across its object's width, which the player may click or drag while it is interactable.
+// A value from 0 to 1 across its object's width, which the player may click or drag while it is interactable.
 class Slider : public Control, public DragHandler {
 public:
     Slider() : Control(1) {}
 
-    /// "value", the `Image` "fill" whose fill amount shows it, and the object "handle" that is anchored at it.
+    // "value", the `Image` "fill" whose fill amount shows it, and the object "handle" that is anchored at it.
     void Describe(Fields& fields) override;
 
     float Value() const { return value; }

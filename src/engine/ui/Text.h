@@ -5,13 +5,13 @@
 
 namespace engine {
 
-/// Words in a rectangle. Unless told otherwise they wrap, and shrink until they fit, so that no language is cut off.
-/// A side of the rectangle that is 0 sets no limit.
+// Words in a rectangle. Unless told otherwise they wrap, and shrink until they fit, so that no language is cut off.
+// A side of the rectangle that is 0 sets no limit.
 class Text : public Graphic {
 public:
     Text() : Graphic(false) {}
 
-    /// "text", "fitWidth", and the fields of `TextFormat` and `TextLook`.
+    // "text", "fitWidth", and the fields of `TextFormat` and `TextLook`.
     void Describe(Fields& fields) override;
 
     const std::string& GetText() const { return text; }
@@ -21,12 +21,12 @@ public:
         if (std::exchange(format.align, value) != value)
             Changed();
     }
-    /// Colours, outline and shadow.
+    // Colours, outline and shadow.
     TextLook& Look() { return look; }
 
-    /// The width of the text at its full size on unbroken lines.
+    // The width of the text at its full size on unbroken lines.
     float PreferredWidth() const;
-    /// As it is set in the rectangle now.
+    // As it is set in the rectangle now.
     const TextLayout& Layout() const;
 
 protected:
@@ -40,7 +40,7 @@ private:
     std::string text;
     TextFormat format;
     TextLook look;
-    /// When above 0, the object is as wide as the text, up to this width: for a text in a row.
+    // When above 0, the object is as wide as the text, up to this width: for a text in a row.
     float fitWidth = 0;
     mutable std::optional<TextLayout> layout;
     mutable Vec2 layoutBox{0, 0};

@@ -5,20 +5,20 @@
 
 namespace engine {
 
-/// Makes the toggles under its object exclusive: switching one on switches the others off, and a click never switches
-/// the last one off.
+// Makes the toggles under its object exclusive: switching one on switches the others off, and a click never switches
+// the last one off.
 class ToggleGroup : public Component {};
 
-/// A control that each click switches on or off.
+// A control that each click switches on or off.
 class Toggle : public Control {
 public:
     Toggle() : Control(0.95f) {}
 
-    /// "isOn", and the objects "whenOn" and "whenOff", each shown only in that state.
+    // "isOn", and the objects "whenOn" and "whenOff", each shown only in that state.
     void Describe(Fields& fields) override;
 
     bool IsOn() const { return on; }
-    /// Raises `changed` just as a click does.
+    // Raises `changed` just as a click does.
     void SetOn(bool value);
     void SetOnSilently(bool value);
 

@@ -29,7 +29,7 @@ struct Offer {
     int bombs;
     int price;
 };
-/// By the number of losses in this play of the level; the last one stands from then on.
+// By the number of losses in this play of the level; the last one stands from then on.
 constexpr std::array<Offer, 4> Offers{{{0, 0, 900}, {1, 0, 1200}, {1, 1, 1500}, {2, 2, 1500}}};
 
 } // namespace

@@ -10,29 +10,29 @@ namespace Tessel::Framework::MatchGame {
 
 class GameStart;
 
-/// What follows a lost level: five more moves, with more boosters each time, for coins or once a day for a video; or
-/// giving up. One is made for each loss, and it settles that loss once.
+// What follows a lost level: five more moves, with more boosters each time, for coins or once a day for a video; or
+// giving up. One is made for each loss, and it settles that loss once.
 class FailureViewModel : public RushWarningViewModel {
 public:
     static constexpr int ExtraMoves = 5;
 
     explicit FailureViewModel(EliminateModule::EliminateLoseInfo loseInfo);
 
-    /// Counts the loss, and fixes the offer.
+    // Counts the loss, and fixes the offer.
     void Init();
     void OnShow();
     void OnHide();
-    /// Stops the countdown on the video button.
+    // Stops the countdown on the video button.
     void Reset() { countdown.Stop(); }
 
     std::vector<EliminateModule::PrePropType> GetRewaredProps() const;
     EliminateModule::EliminatePrePropData GetEliminatePrePropData() const { return {GetRewaredProps(), {}, false}; }
 
     engine::Property<std::string> TipText, PlayOnText, WatchVideoText;
-    /// `Num` is how many were collected.
+    // `Num` is how many were collected.
     ElementList Elements;
     engine::Property<int> RewardMovesNum, RewardSameNum, RewardBombNum;
-    /// The price.
+    // The price.
     engine::Property<int> Coins;
     engine::Property<bool> VideoBtnEnable;
 

@@ -6,7 +6,7 @@
 
 namespace Tessel::Framework::MatchGame {
 
-/// The level failed window: how far each target got, the offer to play on, and the coins that the player has for it.
+// The level failed window: how far each target got, the offer to play on, and the coins that the player has for it.
 class FailureWindow : public MatchGameWindowBase {
 public:
     void Describe(engine::Fields& fields) override;

@@ -2,11 +2,11 @@
 // optionally a progress bar, a red point and a countdown.
 #pragma once
 
-#include <string>
-
 #include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+
+#include <string>
 
 namespace engine {
 class Animator;

@@ -2,12 +2,12 @@
 // entries have a source file of their own, MainMenuViewModelEntries.cpp.
 #pragma once
 
-#include <string>
-
 #include "engine/mvvm/Messenger.h"
 #include "engine/mvvm/ViewModelBase.h"
 #include "screens/home/ServiceHintService.h"
 #include "shell/ui/ClickCommand.h"
+
+#include <string>
 
 namespace Tessel::Framework::MatchGame {
 

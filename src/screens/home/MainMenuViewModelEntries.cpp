@@ -1,6 +1,4 @@
 // The entries at the sides of the home screen: rush, lottery, offer, star box, and one for each activity.
-#include "screens/home/MainMenuViewModel.h"
-
 #include "activities/core/ActivityEntry.h"
 #include "activities/core/ActivityEntryService.h"
 #include "activities/core/ActivityService.h"
@@ -10,6 +8,7 @@
 #include "activities/starbox/StarBoxService.h"
 #include "engine/core/Format.h"
 #include "screens/home/MainMenuServiceEntry.h"
+#include "screens/home/MainMenuViewModel.h"
 #include "screens/home/ServiceHintEntity.h"
 #include "shell/GameStart.h"
 #include "shell/language/ViewModuleExtension.h"

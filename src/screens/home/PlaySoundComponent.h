@@ -1,9 +1,9 @@
 // Lets a clip of a window's element play a sound: its event "PlaySound" carries the sound's name.
 #pragma once
 
-#include <string>
-
 #include "engine/scene/Component.h"
+
+#include <string>
 
 namespace Tessel::Framework::MatchGame {
 

@@ -1,12 +1,12 @@
 // The small item that flies to a home-screen entry to show what the last level has added to it.
 #pragma once
 
-#include <functional>
-
 #include "engine/core/Event.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "shell/ui/CurvedFlight.h"
+
+#include <functional>
 
 namespace engine {
 class Animator;

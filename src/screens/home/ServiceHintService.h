@@ -1,10 +1,10 @@
 // Starts all home-screen hints that are due, together, and tells when the last of them is over.
 #pragma once
 
+#include "engine/core/Handle.h"
+
 #include <functional>
 #include <vector>
-
-#include "engine/core/Handle.h"
 
 namespace Tessel::Framework::MatchGame {
 

@@ -14,11 +14,11 @@ namespace Tessel::Framework::MatchGame {
 class GameStart;
 class RushRewardTips;
 
-/// The panel before a level: its targets, the boosters to take along, a free one for a video, and the start. It opens
-/// from the map, or over the board for a retry, and `gameLoadingType` decides where Play and Close lead.
+// The panel before a level: its targets, the boosters to take along, a free one for a video, and the start. It opens
+// from the map, or over the board for a retry, and `gameLoadingType` decides where Play and Close lead.
 class LevelViewModel : public engine::ViewModelBase {
 public:
-    /// Where the rush reward goes: without the video offer, and with it.
+    // Where the rush reward goes: without the video offer, and with it.
     using RushTipsRoots = std::array<engine::Handle<engine::Object>, 2>;
 
     static constexpr int TargetSlots = 3;
@@ -39,7 +39,7 @@ public:
     void SetRushRewardTipsGos(const RushTipsRoots& roots) { rushTipsRoots = roots; }
     void OnShow();
     void OnHide();
-    /// Reads the stocks again, and forgets which boosters were chosen.
+    // Reads the stocks again, and forgets which boosters were chosen.
     void UpdateToolState(int level);
 
     GameLoadingType gameLoadingType = GameLoadingType::Game;
@@ -51,7 +51,7 @@ public:
     ElementList Elements;
     engine::ObservableList<std::shared_ptr<ToolViewModel>> Tools;
 
-    /// In debug mode the play count, which picks the level's variant, and the level can be typed in.
+    // In debug mode the play count, which picks the level's variant, and the level can be typed in.
     engine::Property<bool> EnterTimesFieldEnable, EnterLevelFieldEnable;
     engine::Property<std::string> EnterTimesText, EnterLevelText;
 

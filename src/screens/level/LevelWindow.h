@@ -5,7 +5,7 @@
 
 namespace Tessel::Framework::MatchGame {
 
-/// The level-start panel. It is hidden, not dismissed, and filled anew each time it is shown.
+// The level-start panel. It is hidden, not dismissed, and filled anew each time it is shown.
 class LevelWindow : public MatchGameWindowBase {
 public:
     void Describe(engine::Fields& fields) override;

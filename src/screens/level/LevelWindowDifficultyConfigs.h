@@ -5,9 +5,9 @@
 
 namespace Tessel::Framework::MatchGame {
 
-/// The look of the level-start panel for one kind of level.
+// The look of the level-start panel for one kind of level.
 struct LevelWindowDifficultyConfigs {
-    /// For normal levels, and for all others.
+    // For normal levels, and for all others.
     using Pair = std::array<LevelWindowDifficultyConfigs, 2>;
 
     void Describe(engine::Fields& fields) {

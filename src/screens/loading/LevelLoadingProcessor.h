@@ -2,10 +2,10 @@
 // going back to the home screen when the level can't be loaded.
 #pragma once
 
-#include <string>
-
 #include "board/play/Eliminate.h"
 #include "shell/loading/IGameLoadingProcessor.h"
+
+#include <string>
 
 namespace Tessel::Framework::MatchGame {
 

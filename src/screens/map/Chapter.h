@@ -1,10 +1,10 @@
 // A chapter of the map: a picture centred on its object, with level buttons along the path drawn on it.
 #pragma once
 
-#include <vector>
-
 #include "engine/scene/Component.h"
 #include "screens/map/IChapter.h"
+
+#include <vector>
 
 namespace engine {
 class SpriteRenderer;

@@ -1,11 +1,11 @@
 // Shows one level on the map as locked, current or passed, with the stars that it was won with.
 #pragma once
 
-#include <vector>
-
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "screens/map/ILevelButton.h"
+
+#include <vector>
 
 namespace engine {
 class SpriteRenderer;

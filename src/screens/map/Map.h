@@ -2,13 +2,13 @@
 // is moved to the top and refilled with the levels of the next round, and the other way round.
 #pragma once
 
-#include <deque>
-#include <functional>
-#include <vector>
-
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+
+#include <deque>
+#include <functional>
+#include <vector>
 
 namespace engine {
 class Camera;

@@ -2,11 +2,11 @@
 // level-start panel.
 #pragma once
 
-#include <functional>
-#include <memory>
-
 #include "engine/core/Handle.h"
 #include "engine/scene/Routine.h"
+
+#include <functional>
+#include <memory>
 
 namespace Tessel::Framework::MatchGame {
 

@@ -1,10 +1,10 @@
 // The player's marker on the map, which hops from one level to the next.
 #pragma once
 
-#include <functional>
-
 #include "engine/scene/Component.h"
 #include "shell/ui/CurvedFlight.h"
+
+#include <functional>
 
 namespace Tessel::Framework::MatchGame::Map {
 

@@ -5,7 +5,7 @@
 
 namespace Tessel::Framework::MatchGame {
 
-/// The pause window. A new one is made for each pause.
+// The pause window. A new one is made for each pause.
 class PauseWindow : public MatchGameWindowBase {
 public:
     void Describe(engine::Fields& fields) override;

@@ -7,11 +7,11 @@
 
 namespace Tessel::Framework::MatchGame {
 
-/// The result of a won level: its score, stars and targets. Closing it leads on, by way of a free gift when there is
-/// one, to the home screen or to the next of the first levels.
+// The result of a won level: its score, stars and targets. Closing it leads on, by way of a free gift when there is
+// one, to the home screen or to the next of the first levels.
 class SuccessViewModel : public engine::ViewModelBase {
 public:
-    /// The first is for one star.
+    // The first is for one star.
     using StarEffects = std::vector<engine::Handle<engine::Object>>;
 
     void SetStatisticsData(EliminateModule::EliminateStatisticsData value) { statisticsData = std::move(value); }
@@ -20,7 +20,7 @@ public:
     void OnShow();
 
     engine::Property<std::string> ScoreText, TitleText, ContinueText;
-    /// False until the rating prompt has opened, or turned out not to be due.
+    // False until the rating prompt has opened, or turned out not to be due.
     engine::Property<bool> CloseInteraction;
     ClickCommand CloseCommand{this, &SuccessViewModel::Close};
     engine::InteractionRequest HideRequest;

@@ -5,7 +5,7 @@
 
 namespace Tessel::Framework::MatchGame {
 
-/// The level won window. It is hidden, not dismissed, and filled anew for each win.
+// The level won window. It is hidden, not dismissed, and filled anew for each win.
 class SuccessWindow : public MatchGameWindowBase {
 public:
     void Describe(engine::Fields& fields) override;

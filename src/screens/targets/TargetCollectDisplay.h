@@ -15,13 +15,13 @@ struct TargetCollectInfo;
 
 namespace Tessel::Framework::MatchGame {
 
-/// How far the player got with one target: its icon, and a tick or a cross and the count.
+// How far the player got with one target: its icon, and a tick or a cross and the count.
 class TargetCollectDisplay : public engine::Component {
 public:
     using Info = EliminateModule::TargetCollectInfo;
     using Rows = std::vector<engine::Handle<TargetCollectDisplay>>;
 
-    /// Shows a target in each row, and hides the rows that are left over.
+    // Shows a target in each row, and hides the rows that are left over.
     static void ShowAll(const Rows& rows, std::span<const Info> targets, bool withCountText);
 
     void Describe(engine::Fields& fields) override;

@@ -1,10 +1,10 @@
 // One account of the sample account service. Every setter announces the name of what it changed.
 #pragma once
 
-#include <string>
-
 #include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
+
+#include <string>
 
 namespace Tessel::Framework::MatchGame {
 

@@ -2,13 +2,13 @@
 // threads, because hashing is slow on purpose.
 #pragma once
 
+#include "shell/account/Account.h"
+
 #include <future>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
-
-#include "shell/account/Account.h"
 
 namespace Tessel::Framework::MatchGame {
 

@@ -1,11 +1,11 @@
 // The component of a sound template: it plays the clip of its audio source and tells when that has reached its end.
 #pragma once
 
-#include <functional>
-#include <vector>
-
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+
+#include <functional>
+#include <vector>
 
 namespace engine {
 class AudioSource;

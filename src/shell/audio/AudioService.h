@@ -2,15 +2,15 @@
 // its template, which is removed when it has played. AudioServiceExtension.h names the game's sounds.
 #pragma once
 
+#include "engine/core/Handle.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Template.h"
+
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
-
-#include "engine/core/Handle.h"
-#include "engine/scene/Routine.h"
-#include "engine/scene/Template.h"
 
 namespace Tessel::Framework::MatchGame {
 

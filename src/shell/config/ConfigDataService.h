@@ -1,12 +1,12 @@
 // Loads each configuration table once and keeps it, by path, for the rest of the run.
 #pragma once
 
+#include "shell/AssetsDataPathPrefix.h"
+#include "shell/config/ConfigureDataBase.h"
+
 #include <map>
 #include <memory>
 #include <string>
-
-#include "shell/AssetsDataPathPrefix.h"
-#include "shell/config/ConfigureDataBase.h"
 
 namespace Tessel::Framework::MatchGame {
 

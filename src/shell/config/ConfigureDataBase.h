@@ -3,11 +3,11 @@
 // fields from others. A table class names its file with `static constexpr std::string_view Name`.
 #pragma once
 
-#include <unordered_map>
-#include <vector>
-
 #include "engine/core/Error.h"
 #include "engine/core/Fields.h"
+
+#include <unordered_map>
+#include <vector>
 
 namespace Tessel::Framework::MatchGame {
 

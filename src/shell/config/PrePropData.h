@@ -1,10 +1,10 @@
 // The weighted draws for boosters that are given at random. The first pack serves every level start.
 #pragma once
 
-#include <algorithm>
-
 #include "board/model/boosters/EliminatePrePropData.h"
 #include "shell/config/ConfigureDataBase.h"
+
+#include <algorithm>
 
 namespace Tessel::Framework::MatchGame {
 

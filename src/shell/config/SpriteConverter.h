@@ -1,11 +1,11 @@
 // Turns a text into the picture filed under it, for bindings whose view-model knows pictures only by name.
 #pragma once
 
-#include <map>
-#include <string>
-
 #include "engine/core/Error.h"
 #include "engine/render/Sprite.h"
+
+#include <map>
+#include <string>
 
 namespace Tessel::Framework::MatchGame {
 

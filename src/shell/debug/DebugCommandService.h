@@ -3,9 +3,9 @@
 //     set level <number>|win|lose      set item hammer|cross|coin|life <number>      clear activity all
 #pragma once
 
-#include <string>
-
 #include "engine/scene/Component.h"
+
+#include <string>
 
 namespace engine {
 class Button;

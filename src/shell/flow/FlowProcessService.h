@@ -1,12 +1,12 @@
 // Runs the pop-up chain: its steps one after another, each until the player has closed what it showed.
 #pragma once
 
+#include "engine/scene/Routine.h"
+#include "shell/flow/FlowProcessor.h"
+
 #include <functional>
 #include <memory>
 #include <vector>
-
-#include "engine/scene/Routine.h"
-#include "shell/flow/FlowProcessor.h"
 
 namespace Tessel::Framework::MatchGame {
 

@@ -1,11 +1,11 @@
 #include "shell/language/LanguageService.h"
 
-#include <map>
-
 #include "shell/GameStart.h"
 #include "shell/language/LanguageData.h"
 #include "shell/language/ViewModuleExtension.h"
 #include "shell/prefs/PlayerPrefService.h"
+
+#include <map>
 
 namespace Tessel::Framework::MatchGame {
 

@@ -1,10 +1,10 @@
 // Chooses the language at the first launch, stores the player's choice, and looks texts up in it.
 #pragma once
 
-#include <string>
-
 #include "engine/core/Event.h"
 #include "engine/host/SystemLanguage.h"
+
+#include <string>
 
 namespace Tessel::Framework::MatchGame {
 

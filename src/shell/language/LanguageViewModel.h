@@ -1,11 +1,11 @@
 // The state behind the language window: its title, and one command for each language's toggle.
 #pragma once
 
-#include <string>
-
 #include "engine/host/SystemLanguage.h"
 #include "engine/mvvm/ViewModelBase.h"
 #include "shell/ui/ClickCommand.h"
+
+#include <string>
 
 namespace Tessel::Framework::MatchGame {
 

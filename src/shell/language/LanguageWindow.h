@@ -1,10 +1,10 @@
 // The window in which the player picks one of the nine languages. Its template names each toggle by its language.
 #pragma once
 
-#include <map>
-
 #include "engine/host/SystemLanguage.h"
 #include "shell/windows/MatchGameWindowBase.h"
+
+#include <map>
 
 namespace Tessel::Framework::MatchGame {
 

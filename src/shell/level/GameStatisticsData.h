@@ -1,9 +1,9 @@
 // What the activities' tasks are told: the result of a level, or that a task video was watched.
 #pragma once
 
-#include <string>
-
 #include "activities/tasks/TaskHandlerDataBase.h"
+
+#include <string>
 
 namespace EliminateModule {
 struct EliminateStatisticsData;

@@ -1,11 +1,11 @@
 // Runs one transition behind the loading screen: fade in, follow the processor, fade out.
 #pragma once
 
-#include <memory>
-
 #include "engine/mvvm/Command.h"
 #include "engine/mvvm/ViewModelBase.h"
 #include "shell/loading/IGameLoadingProcessor.h"
+
+#include <memory>
 
 namespace Tessel::Framework::MatchGame {
 

@@ -2,10 +2,10 @@
 // order in which they were asked for.
 #pragma once
 
-#include <vector>
-
 #include "engine/mvvm/ViewLocator.h"
 #include "shell/windows/WindowName.h"
+
+#include <vector>
 
 namespace Tessel::Framework::MatchGame {
 

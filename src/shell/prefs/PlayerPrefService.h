@@ -2,10 +2,10 @@
 // that was never written, or whose value is damaged, reads as the zero of its kind.
 #pragma once
 
-#include <string>
-
 #include "engine/core/Event.h"
 #include "engine/storage/Preferences.h"
+
+#include <string>
 
 namespace Tessel::Framework::MatchGame {
 

@@ -1,10 +1,10 @@
 // A handle that binds one save key to one typed value. It keeps no copy: every read and write goes to the store.
 #pragma once
 
-#include <string>
-
 #include "engine/core/Log.h"
 #include "shell/prefs/PlayerPrefService.h"
+
+#include <string>
 
 namespace Tessel::Framework::MatchGame {
 

@@ -1,11 +1,11 @@
 // Hands out persistent values, one handle per save key. The handles live as long as the service.
 #pragma once
 
-#include <map>
-#include <memory>
-
 #include "shell/prefs/PresistentKey.h"
 #include "shell/prefs/PresistentObject.h"
+
+#include <map>
+#include <memory>
 
 namespace Tessel::Framework::MatchGame {
 

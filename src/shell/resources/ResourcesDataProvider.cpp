@@ -1,9 +1,9 @@
 #include "shell/resources/ResourcesDataProvider.h"
 
-#include <stdexcept>
-
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+
+#include <stdexcept>
 
 namespace Tessel::Framework::MatchGame {
 

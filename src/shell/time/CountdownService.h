@@ -1,11 +1,11 @@
 // Ticks every running countdown once a second of game time, and drops those that completed or were disposed of.
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "engine/scene/Routine.h"
 #include "shell/time/CountdownInfo.h"
+
+#include <memory>
+#include <vector>
 
 namespace Tessel::Framework::MatchGame {
 

@@ -1,9 +1,9 @@
 #include "shell/time/TimeUtil.h"
 
-#include <algorithm>
-
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"
+
+#include <algorithm>
 
 namespace Tessel::Framework::MatchGame::TimeUtil {
 

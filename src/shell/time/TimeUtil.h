@@ -1,10 +1,10 @@
 // Calendar tests and countdown texts. All times are local, and a day starts at midnight.
 #pragma once
 
+#include "engine/core/DateTime.h"
+
 #include <cstdint>
 #include <string>
-
-#include "engine/core/DateTime.h"
 
 namespace Tessel::Framework::MatchGame::TimeUtil {
 

@@ -1,15 +1,15 @@
 #include "shell/tools/Conversions.h"
 
-#include <charconv>
-#include <cmath>
-#include <ctime>
-
 #include "engine/core/Clock.h"
 #include "engine/core/Error.h"
 #include "engine/core/Format.h"
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
 #include "engine/storage/KeyValueStore.h"
+
+#include <charconv>
+#include <cmath>
+#include <ctime>
 
 namespace PublicTools_Kelvast::ExtensionMethods {
 

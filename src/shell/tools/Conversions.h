@@ -1,14 +1,14 @@
 // The shared tools for plain values: texts, numbers, times and colours.
 #pragma once
 
+#include "engine/core/DateTime.h"
+#include "engine/core/Math.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
-
-#include "engine/core/DateTime.h"
-#include "engine/core/Math.h"
 
 namespace PublicTools_Kelvast::ExtensionMethods {
 
@@ -55,7 +55,7 @@ engine::DateTime Strings2DateTime(std::span<const std::string> parts);
 engine::TimeSpan Strings2TimeSpan(std::span<const std::string> parts);
 
 template <class T>
-requires std::is_integral_v<T> || std::is_enum_v<T>
+    requires std::is_integral_v<T> || std::is_enum_v<T>
 constexpr bool And(T a, T b) {
     return (static_cast<std::int64_t>(a) & static_cast<std::int64_t>(b)) > 0;
 }

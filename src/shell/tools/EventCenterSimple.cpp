@@ -1,8 +1,8 @@
 #include "shell/tools/EventCenterSimple.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
+
+#include <algorithm>
 
 namespace PublicTools_Kelvast {
 

@@ -5,15 +5,15 @@
 // The method takes `(const void* sender, const EventArgs* args)`, or nothing. A subscription ends with its owner.
 #pragma once
 
+#include "engine/core/Handle.h"
+#include "engine/core/NamedEnum.h"
+#include "shell/tools/Singleton.h"
+
 #include <any>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
-
-#include "engine/core/Handle.h"
-#include "engine/core/NamedEnum.h"
-#include "shell/tools/Singleton.h"
 
 namespace PublicTools_Kelvast {
 

@@ -1,7 +1,5 @@
 #include "shell/tools/ExtensionMethods.h"
 
-#include <map>
-
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -10,6 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "shell/tools/SingletonMgr.h"
+
+#include <map>
 
 namespace PublicTools_Kelvast {
 

@@ -2,11 +2,11 @@
 // Sorting is in QuickSort.h and the conversions of plain values are in Conversions.h, in this same namespace.
 #pragma once
 
-#include <functional>
-#include <string_view>
-
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+
+#include <functional>
+#include <string_view>
 
 namespace engine {
 class Button;

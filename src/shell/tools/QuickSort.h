@@ -1,11 +1,11 @@
 // Sorting by a three-way comparison, and two small list helpers.
 #pragma once
 
+#include "engine/core/Log.h"
+
 #include <algorithm>
 #include <iterator>
 #include <vector>
-
-#include "engine/core/Log.h"
 
 namespace PublicTools_Kelvast::ExtensionMethods {
 

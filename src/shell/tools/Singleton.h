@@ -1,10 +1,10 @@
 // A class with one instance per run, made at its first use and ended by SingletonMgr. Main thread only.
 #pragma once
 
+#include "engine/core/Global.h"
+
 #include <memory>
 #include <vector>
-
-#include "engine/core/Global.h"
 
 namespace PublicTools_Kelvast {
 

@@ -1,11 +1,11 @@
 // Greys a button out, with the pictures and texts on it, and brings it back as it was.
 #pragma once
 
-#include <optional>
-#include <vector>
-
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+
+#include <optional>
+#include <vector>
 
 namespace engine {
 class Button;

@@ -2,12 +2,12 @@
 // change of size on the way.
 #pragma once
 
-#include <functional>
-
 #include "engine/animation/Curve.h"
 #include "engine/core/Fields.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Routine.h"
+
+#include <functional>
 
 namespace Tessel::Framework::MatchGame {
 

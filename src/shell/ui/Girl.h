@@ -1,10 +1,10 @@
 // A rigged character that plays a greeting and then idles.
 #pragma once
 
-#include <string>
-
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+
+#include <string>
 
 namespace engine {
 class Rig;

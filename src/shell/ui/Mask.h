@@ -1,9 +1,9 @@
 // A cover that fades as soon as it is enabled, and tells when the fade is over.
 #pragma once
 
-#include <functional>
-
 #include "engine/scene/Component.h"
+
+#include <functional>
 
 namespace engine {
 class Animator;

@@ -1,11 +1,11 @@
 // Counts how often each window class has popped up today, so that windows that open by themselves can hold back.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "engine/core/Fields.h"
 #include "shell/windows/WindowName.h"
+
+#include <cstdint>
+#include <string>
 
 namespace Tessel::Framework::MatchGame {
 

@@ -1,11 +1,11 @@
 // Knows which windows may not open while certain others are visible.
 #pragma once
 
+#include "engine/mvvm/WindowContainer.h"
+
 #include <algorithm>
 #include <map>
 #include <typeindex>
-
-#include "engine/mvvm/WindowContainer.h"
 
 namespace Tessel::Framework::MatchGame {
 

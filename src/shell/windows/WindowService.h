@@ -2,12 +2,12 @@
 // made from the template that is named after its class.
 #pragma once
 
-#include <memory>
-
 #include "engine/mvvm/ViewLocator.h"
 #include "shell/AssetsDataPathPrefix.h"
 #include "shell/windows/MatchGameWindowBase.h"
 #include "shell/windows/WindowName.h"
+
+#include <memory>
 
 namespace Tessel::Framework::MatchGame {
 

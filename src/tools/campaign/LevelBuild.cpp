@@ -32,7 +32,7 @@ Document ReadExtras(std::filesystem::path source) {
     return Document::Parse(file, Files::Exists(file) ? Files::ReadText(file) : "{}");
 }
 
-/// What the format allows but no player could finish.
+// What the format allows but no player could finish.
 void LogIfUnplayable(const EliminateLevelData& level) {
     const auto& cells = level.pages.front().grids;
     const auto anySide = [&](auto sides, auto fits) {
@@ -56,7 +56,7 @@ void LogIfUnplayable(const EliminateLevelData& level) {
     }
 }
 
-/// Each variant is the level itself with extras of its own, played on the attempts that it names.
+// Each variant is the level itself with extras of its own, played on the attempts that it names.
 void AddVariant(const Source& source, EliminateLevelEditorLogicer& editor) {
     EliminateLevelCoverData& cover = *editor.LevelCover();
     const int slot = static_cast<int>(cover.subLevels.size());

@@ -16,7 +16,7 @@ using Editor = EliminateLevelEditorLogicer;
 using Kind = EliminateItemType;
 using Direction = EliminateGridDirection;
 
-/// A list of [row, column], or of blocks [row, column, row, column] walked from the first corner to the second.
+// A list of [row, column], or of blocks [row, column, row, column] walked from the first corner to the second.
 struct Cells {
     static Cells FromJson(const Source& source) {
         Cells cells;
@@ -38,7 +38,7 @@ struct Cells {
     std::vector<GridPlace> places;
 };
 
-/// An object from kinds to numbers, in the order in which it is written.
+// An object from kinds to numbers, in the order in which it is written.
 struct Amounts {
     static Amounts FromJson(const Source& source) {
         Amounts amounts;
@@ -61,7 +61,7 @@ struct Amounts {
     std::vector<int> numbers;
 };
 
-/// The value of an optional key.
+// The value of an optional key.
 template <class T>
 T Get(Fields& fields, std::string_view name, T otherwise = {}) {
     fields(name, otherwise);
@@ -75,7 +75,7 @@ T Need(Fields& fields, std::string_view name) {
     return value;
 }
 
-/// One direction for the whole board, or a drawing of arrows with the top row first.
+// One direction for the whole board, or a drawing of arrows with the top row first.
 Direction DirectionAt(const Source& source, GridPlace place) {
     if (source.Value().IsString())
         return source.As<Direction>();
@@ -87,7 +87,7 @@ Direction DirectionAt(const Source& source, GridPlace place) {
     return GRID_DIRECTIONS[arrow];
 }
 
-/// An item slides diagonally only into a cell that falls its own way, so that it can't circle at a bend.
+// An item slides diagonally only into a cell that falls its own way, so that it can't circle at a bend.
 void LinkFalls(Editor& editor, const Source& directions) {
     for (const GridPlace place : editor.Places()) {
         const Direction direction = DirectionAt(directions, place);

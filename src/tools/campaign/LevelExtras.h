@@ -5,8 +5,8 @@
 
 namespace EliminateModule {
 
-/// Applies what a level's source can't say (see docs/levels.md) to the level in the editor: fall directions, wind,
-/// kinds without a symbol, spawners of their own, lessons of several steps. Takes the keys that it knows from `extras`.
+// Applies what a level's source can't say (see docs/levels.md) to the level in the editor: fall directions, wind,
+// kinds without a symbol, spawners of their own, lessons of several steps. Takes the keys that it knows from `extras`.
 void ApplyLevelExtras(engine::Fields& extras, EliminateLevelEditorLogicer& editor);
 
 } // namespace EliminateModule

@@ -20,7 +20,7 @@ std::optional<int> ReadNumber(const Text& section, std::string_view key) {
     return engine::ParseInt(ReadKey(section, key).value_or(""));
 }
 
-/// The weight of "one in `oneIn`" on a scale of 1000, with halves rounded to even.
+// The weight of "one in `oneIn`" on a scale of 1000, with halves rounded to even.
 int RateOf(std::int64_t oneIn) {
     const std::int64_t whole = 1000 / oneIn, twiceRest = 1000 % oneIn * 2;
     return static_cast<int>(whole + (twiceRest > oneIn || (twiceRest == oneIn && whole % 2 == 1)));

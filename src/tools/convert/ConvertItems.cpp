@@ -15,7 +15,7 @@ using enum EliminateItemType;
 
 namespace {
 
-/// "1" stands for the first of the kinds, "2" for the second, and so on.
+// "1" stands for the first of the kinds, "2" for the second, and so on.
 std::optional<EliminateItemType> Numbered(const std::string& value, std::initializer_list<EliminateItemType> kinds) {
     const int index = value.size() == 1 ? value[0] - '1' : -1;
     return index >= 0 && index < std::ssize(kinds) ? std::optional(kinds.begin()[index]) : std::nullopt;
@@ -25,7 +25,7 @@ std::optional<EliminateItemType> JellyKind(const std::string& value) {
     return Numbered(value, {UnderIce1, UnderIce});
 }
 
-/// The member of a family that a colour symbol picks.
+// The member of a family that a colour symbol picks.
 std::optional<EliminateItemType> InColour(const SourceCodes::Kinds& kinds, const std::string& symbol) {
     const int colour = engine::ParseInt(symbol).value_or(-1);
     return colour >= 0 && colour < std::ssize(kinds) ? std::optional(kinds[colour]) : std::nullopt;

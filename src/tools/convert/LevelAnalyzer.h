@@ -7,7 +7,7 @@
 
 namespace EliminateModule::LevelConversion {
 
-/// Notes facts about a level while it is converted, and reports those that want a designer's eye.
+// Notes facts about a level while it is converted, and reports those that want a designer's eye.
 class LevelAnalyzer {
 public:
     explicit LevelAnalyzer(int level) : level(level) {}

@@ -7,32 +7,32 @@
 
 namespace EliminateModule::LevelConversion {
 
-/// Turns one level's source into a level record, by driving the editor model step by step. A setting without which
-/// there is no level throws; any other fault is logged, and the conversion goes on. Good for one conversion.
+// Turns one level's source into a level record, by driving the editor model step by step. A setting without which
+// there is no level throws; any other fault is logged, and the conversion goes on. Good for one conversion.
 class LevelConvert {
 public:
     static constexpr int MAGIC_CHARGE_NEED = 200;
     static constexpr int MAGIC_CHARGE_PRICE = 100;
     static constexpr int MAGIC_CHARGE_TOOL = 7;
     static constexpr int MAGIC_CHARGE_COLOR = 0;
-    /// The template that shows a tutorial step's text.
+    // The template that shows a tutorial step's text.
     static constexpr const char* DefaultDialog = "dialog";
 
     LevelConvert(int level, std::string levelPath, ItemLayers itemLayers);
 
-    /// The cells stay in the editor model until the caller flushes it.
+    // The cells stay in the editor model until the caller flushes it.
     const EliminateLevelData& ToEliminateLevelData();
-    /// For a caller that adds targets of its own afterwards: a source without any is then no fault.
+    // For a caller that adds targets of its own afterwards: a source without any is then no fault.
     void ExpectMoreTargets() { moreTargetsFollow = true; }
 
-    /// Adds the rule by which a planter gives four of that kind.
+    // Adds the rule by which a planter gives four of that kind.
     void SetDefaultFactoryData(EliminateItemType mustType);
 
     static bool IsInvalidConfigString(const Text& text) { return !text || text->empty(); }
     static bool IsNormalMatchItem(EliminateItemType kind) { return IsColour(kind); }
-    /// -1 for a kind that is no colour.
+    // -1 for a kind that is no colour.
     static int GetNormalMatchItemIndex(EliminateItemType kind) { return IsColour(kind) ? kind - Kind::Match1 : -1; }
-    /// The symbols of mould.
+    // The symbols of mould.
     static bool IsAfterOtherMiddleItemHandleSymbol(std::string_view symbol) {
         return symbol == "H" || symbol == "I" || symbol == "1001" || symbol == "1002";
     }
@@ -53,7 +53,7 @@ private:
         void Append(const RadioData& more);
     };
 
-    /// Logs the code that the section holds and the converter can't use.
+    // Logs the code that the section holds and the converter can't use.
     void Report(std::string_view section, std::string_view code) const;
     Kinds FirstColours(const Kinds& kinds) const;
 

@@ -21,7 +21,7 @@ Kinds Run(EliminateItemType first, int count = 6, int stride = 1) {
     return kinds;
 }
 
-/// Most countdown bombs are numbered colour by colour, six timers to each.
+// Most countdown bombs are numbered colour by colour, six timers to each.
 Kinds Timers(EliminateItemType first) {
     return Run(first, 6, 6);
 }

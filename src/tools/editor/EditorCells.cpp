@@ -12,7 +12,7 @@ namespace {
 
 using Editor = EliminateLevelEditorLogicer;
 
-/// For each direction, where an item can move to.
+// For each direction, where an item can move to.
 constexpr std::array<std::array<GridPlace, 3>, 4> FallSteps{{
     {{{1, -1}, {1, 0}, {1, 1}}},
     {{{-1, -1}, {-1, 0}, {-1, 1}}},
@@ -28,7 +28,7 @@ int FindLink(const EliminateGridData& cell, EliminateGridDirection direction, Gr
     return -1;
 }
 
-/// Does nothing when there is no link to `from`.
+// Does nothing when there is no link to `from`.
 void ReplaceLink(EliminateGridData& cell, EliminateGridDirection direction, GridPlace from, GridPlace to) {
     if (const int slot = FindLink(cell, direction, from); slot >= 0) {
         cell.nextGridsH[Index(direction)].nexts[slot] = to.h;

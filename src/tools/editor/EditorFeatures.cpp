@@ -25,7 +25,7 @@ int ParseAmount(const std::optional<std::string>& text, std::string_view what, i
     return std::clamp(*number, 1, most);
 }
 
-/// Removes every copy of the place from a list kept as rows and columns, or appends it when there is none.
+// Removes every copy of the place from a list kept as rows and columns, or appends it when there is none.
 void TogglePlace(std::vector<int>& rows, std::vector<int>& columns, GridPlace place) {
     bool removed = false;
     for (auto i = std::ssize(rows) - 1; i >= 0; --i) {

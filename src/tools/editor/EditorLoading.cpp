@@ -30,7 +30,7 @@ void FitList(std::vector<T>& list, std::size_t size, T filler) {
         list.assign(size, filler);
 }
 
-/// So that edits don't reach the record that the cell was copied from.
+// So that edits don't reach the record that the cell was copied from.
 void Unshare(EliminateGridData& cell) {
     const auto own = []<class Record>(std::shared_ptr<Record>& record) { record = std::make_shared<Record>(*record); };
     for (auto& spawner : cell.spawners)

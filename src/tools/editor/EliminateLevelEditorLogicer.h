@@ -5,16 +5,16 @@
 
 namespace EliminateModule {
 
-/// A level while it is being authored, with every operation that edits it. The converter drives it as a designer would
-/// click through an editor.
-///
-/// Begin with `InitialLevelData`, or with `SetLevelCover` and `ReloadLevelData`; edit; then `FlushCurrentSubLevelData`
-/// puts the sub-level into the cover. After a flush it must be loaded again before it is edited.
-///
-/// The cells live in a matrix, addressed by row `h` (0 is the bottom) and column `w`, each with a slot for every layer.
-/// Spawners, exits, portals and item kinds live in palettes, whose entries are never deleted, only turned to `None`;
-/// cells share the palette's own spawner, exit and portal records. A bad index or a missing cell throws, except where
-/// an operation says otherwise.
+// A level while it is being authored, with every operation that edits it. The converter drives it as a designer would
+// click through an editor.
+//
+// Begin with `InitialLevelData`, or with `SetLevelCover` and `ReloadLevelData`; edit; then `FlushCurrentSubLevelData`
+// puts the sub-level into the cover. After a flush it must be loaded again before it is edited.
+//
+// The cells live in a matrix, addressed by row `h` (0 is the bottom) and column `w`, each with a slot for every layer.
+// Spawners, exits, portals and item kinds live in palettes, whose entries are never deleted, only turned to `None`;
+// cells share the palette's own spawner, exit and portal records. A bad index or a missing cell throws, except where
+// an operation says otherwise.
 class EliminateLevelEditorLogicer {
 public:
     using Kind = EliminateItemType;
@@ -30,14 +30,14 @@ public:
 
     static const std::vector<Kind> normalItemTypes;
     static const std::vector<Kind> canGenerateTypes;
-    /// A block's record stands in its top left cell.
+    // A block's record stands in its top left cell.
     static const std::map<Kind, BlockSize> letterSizeMap;
     static const std::map<Kind, BlockSize> moreGridTypes;
     static constexpr std::array regularSizeTypes{Kind::Letter, Kind::Line};
 
     explicit EliminateLevelEditorLogicer(ItemLayers itemLayers) : itemLayers(std::move(itemLayers)) {}
 
-    /// The sub-level under edit. Its page has cells only after a flush.
+    // The sub-level under edit. Its page has cells only after a flush.
     EliminateLevelData levelData;
 
     // The level and its sub-levels (EditorLoading.cpp, EditorFlush.cpp)
@@ -45,7 +45,7 @@ public:
     void InitialLevelData();
     void ReloadLevelData(std::optional<EliminateLevelData> reroadLevelData);
     void RefreshEditorLevelData();
-    /// Throws, and changes nothing, when an item that spans several cells lacks one. A repeated flush does nothing.
+    // Throws, and changes nothing, when an item that spans several cells lacks one. A repeated flush does nothing.
     void FlushCurrentSubLevelData();
 
     std::optional<EliminateLevelCoverData>& LevelCover() { return levelCover; }
@@ -61,15 +61,15 @@ public:
     const Matrix& GridsData() const { return gridsData; }
     int GridH() const { return static_cast<int>(gridsData.size()); }
     int GridW() const { return gridsData.empty() ? 0 : static_cast<int>(gridsData.front().size()); }
-    /// The existing cells, row by row from the bottom.
+    // The existing cells, row by row from the bottom.
     std::vector<GridPlace> Places() const;
     bool ExitstGrid() const { return !Places().empty(); }
-    /// These four answer for any place.
+    // These four answer for any place.
     bool IsCoordOutside(int h, int w) const { return h < 0 || w < 0 || h >= GridH() || w >= GridW(); }
     bool IsGridDataNull(int h, int w) const { return IsCoordOutside(h, w) || !gridsData[h][w]; }
     bool IsGridDataNotNull(int h, int w) const { return !IsGridDataNull(h, w); }
     EliminateGridData* GetGridData(int h, int w) { return IsGridDataNull(h, w) ? nullptr : &*gridsData[h][w]; }
-    /// Every cell of the block with this top left cell exists.
+    // Every cell of the block with this top left cell exists.
     bool HasBlock(int h, int w, BlockSize size) const;
 
     void CreateGridsDataIfNeed();
@@ -92,21 +92,21 @@ public:
     void SetNormalItemType(Kind kind, int i);
     void RemoveNormalItem(int removeSelectedIndex);
 
-    /// By kind or record, these do nothing where there is no cell, and `None` clears the middle layer.
+    // By kind or record, these do nothing where there is no cell, and `None` clears the middle layer.
     void SetNormalItem(int h, int w, Kind kind, int customLife = -1);
     void SetNormalItem(int h, int w, const EliminateItemData& itemData);
     void SetNormalItem(int h, int w, int itemClickedIndex, int customLife);
     void SetNormalItemOrNone(int h, int w, int itemClickedIndex, int customLife);
     void RemoveNormalItem(int h, int w, Layer layer);
     void SetItemEmpty(int h, int w, Layer layer);
-    /// `None` where there is no cell.
+    // `None` where there is no cell.
     Kind GetNormalItemType(int h, int w, Layer layer) const;
     EliminateItemData& GetItemData(int h, int w, Layer layer) { return EditCell(h, w).items.at(Index(layer)); }
     bool IsGridLayerEmptyOrNull(int h, int w, Layer layer) const {
         return GetNormalItemType(h, w, layer) == Kind::None;
     }
 
-    /// A collector in a neighbouring cell reaches over this one.
+    // A collector in a neighbouring cell reaches over this one.
     bool IsMoreGridItemToken(int h, int w, Layer layer) const;
     bool CanPutCollectorDown(int h, int w, Layer layer) const;
     void SetNormalItemAsCollector(int h, int w, int i);
@@ -129,26 +129,26 @@ public:
     }
     void AddSpawner();
     void SetSpawner(int spawnClickedIndex, EliminateSpawnData newSpawnData);
-    /// Appends a copy of the entry.
+    // Appends a copy of the entry.
     void SetSpawner(int spawnClickedIndex);
-    /// Does nothing where there is no cell.
+    // Does nothing where there is no cell.
     void SetGridSpawner(int h, int w, int spawnClickedIndex);
     void SetClickedSpawnOrNull(int h, int w, int spawnClickedIndex);
     void RemoveSpawner(int removeSelectedIndex);
 
     int ExitCount() const { return static_cast<int>(exits.size()); }
-    /// Null while there is no exit at all.
+    // Null while there is no exit at all.
     EliminateExitData* GetExit(int index) const { return exits.empty() ? nullptr : exits.at(index).get(); }
     bool IsValidExit(int i) const { return IsLive(exits, i); }
     int GetDirectionExitIndex(int h, int w, Direction side) const { return indexes.at(h).at(w).exit.at(Index(side)); }
     void AddExit();
     void SetExit(int exitClickedIndex, EliminateExitData newExitData);
-    /// Does nothing where there is no cell.
+    // Does nothing where there is no cell.
     void SetExit(int h, int w, int exitClickedIndex);
     void SetClickedExitOrNull(int h, int w, int exitClickedIndex);
     void RemoveExit(int removeSelectedIndex);
 
-    /// A portal and its entrance; a portal of direction `None` at (-1, -1) when no cell holds it.
+    // A portal and its entrance; a portal of direction `None` at (-1, -1) when no cell holds it.
     struct PlacedPortal {
         std::shared_ptr<EliminatePortalData> data;
         int inh, inw;
@@ -158,17 +158,17 @@ public:
     int PortalCount() const { return static_cast<int>(portals.size()); }
     EliminatePortalData& GetPortal(int index) const { return *portals.at(index); }
     bool IsValidPortal(int i) const { return IsLive(portals, i); }
-    /// At the first free cell of the highest row that has one.
+    // At the first free cell of the highest row that has one.
     void AddPortal();
     PlacedPortal GetPortalDataAndCoord(int portalClickedIndex) const;
-    /// Moves the entrance, unless (h, w) has one already.
+    // Moves the entrance, unless (h, w) has one already.
     void SetInPortal(int h, int w, int portalClickedIndex, const PlacedPortal& portal);
     void SetOutPortal(int h, int w, EliminatePortalData& portalData);
     void RemovePortal(int removeSelectedIndex);
 
     void InitOneGridClapBoard(int h, int w) { EditCell(h, w).clapBoards = {}; }
     Direction GetClapBoardDirection(int h, int w, Direction side) const;
-    /// Only this cell gets a record; it names the neighbour that shares the wall.
+    // Only this cell gets a record; it names the neighbour that shares the wall.
     void SetClapBoardDirection(int h, int w, Direction side);
     void SetClapBoardDirectionUp(int h, int w) { SetClapBoardDirection(h, w, Direction::Up); }
     void SetClapBoardDirectionDown(int h, int w) { SetClapBoardDirection(h, w, Direction::Down); }
@@ -192,7 +192,7 @@ public:
 
     void AddHideData(int h, int w, std::vector<Kind> generateTypes);
 
-    /// A toggle. Wind that is switched on blows against every cell's fall.
+    // A toggle. Wind that is switched on blows against every cell's fall.
     void SetWindExist();
     void SetWindDirection(int h, int w, Direction direction) { EditPage().wind.H0.at(h).W.at(w) = direction; }
     Direction GetWindDirection(int h, int w) const { return levelData.pages.at(pageIndex).wind.H0.at(h).W.at(w); }
@@ -200,14 +200,14 @@ public:
 
     // Moves, scores, targets, generators, the tutorial and the magic charge (EditorFeatures.cpp)
 
-    /// The empty text counts as 1; a missing one, or one that is no whole number, throws.
+    // The empty text counts as 1; a missing one, or one that is no whole number, throws.
     void SetCountDown(const std::optional<std::string>& countDownStr);
     void SetScore(int i, const std::optional<std::string>& scoreStr);
 
     const std::vector<EliminateTargetData>& GetTargets() const { return levelData.targets; }
     int TargetCount() const { return static_cast<int>(levelData.targets.size()); }
     const EliminateTargetData& GetTarget(int i) const { return levelData.targets.at(i); }
-    /// False when there are three already.
+    // False when there are three already.
     bool AddTarget();
     void SetTarget(int index, EliminateTargetData targetData);
     void RemoveTarget();
@@ -225,7 +225,7 @@ public:
     TutoralWave& GetTutoralWave(int i) { return EditLevel().tutoralData.waves.at(i); }
     void AddTutoralWave() { EditLevel().tutoralData.waves.emplace_back(); }
     void RemoveTutoralWave();
-    /// Both are toggles.
+    // Both are toggles.
     void AddTutoralWaveInteractGrid(int i, int h, int w);
     void AddTutoralWaveShowGrid(int i, int h, int w);
     void SetTutoralWaveInfoPos(int i, int h, int w);
@@ -238,22 +238,22 @@ private:
     static constexpr int SlotCount = 10;
     static constexpr float DefaultWindSeconds = 10;
 
-    /// Which palette entries one place uses; -1 is none.
+    // Which palette entries one place uses; -1 is none.
     struct Indexes {
         std::array<int, 4> spawner{-1, -1, -1, -1};
         std::array<int, 4> exit{-1, -1, -1, -1};
         int portal = -1;
         std::array<int, SlotCount> item{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-        /// The entry whose train stands here. A loaded train has no item index, so it is found by this.
+        // The entry whose train stands here. A loaded train has no item index, so it is found by this.
         int train = -1;
     };
 
-    /// Spawners and exits follow one scheme; this says where either is kept.
+    // Spawners and exits follow one scheme; this says where either is kept.
     template <class Record>
     struct SideKind {
         Palette<Record>& palette;
-        EliminateGridData::Sides<Record> EliminateGridData::*records;
-        std::array<int, 4> Indexes::*indexes;
+        EliminateGridData::Sides<Record> EliminateGridData::* records;
+        std::array<int, 4> Indexes::* indexes;
     };
     SideKind<EliminateSpawnData> SpawnerSides() { return {spawners, &EliminateGridData::spawners, &Indexes::spawner}; }
     SideKind<EliminateExitData> ExitSides() { return {exits, &EliminateGridData::exits, &Indexes::exit}; }
@@ -272,7 +272,7 @@ private:
     }
     static EliminateItemData EmptyItem() { return {.itemType = Kind::None}; }
 
-    /// Every edit goes through one of these, which refuse it outside the editing state.
+    // Every edit goes through one of these, which refuse it outside the editing state.
     EliminateLevelData& EditLevel();
     EliminatePageData& EditPage() { return EditLevel().pages.at(pageIndex); }
     EliminateGridData& EditCell(int h, int w);

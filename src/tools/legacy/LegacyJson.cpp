@@ -140,13 +140,9 @@ void Keys(auto& key, EliminateWaveWidth& r) {
 template <class T>
 concept Plain = std::is_scalar_v<T> || std::is_same_v<T, std::string>;
 template <class T>
-concept List = !Plain<T> && requires(T list) {
-    list.begin();
-};
+concept List = !Plain<T> && requires(T list) { list.begin(); };
 template <class T>
-concept Shared = requires(T pointer) {
-    pointer.use_count();
-};
+concept Shared = requires(T pointer) { pointer.use_count(); };
 
 template <class T>
 void Read(const Source& source, T& target);
@@ -158,7 +154,7 @@ struct Reader {
         if (!source.Value()[name].IsNull())
             Read(source[name], field);
     }
-    /// A missing list or record leaves the field as a new record has it.
+    // A missing list or record leaves the field as a new record has it.
     template <class T>
     void operator()(std::string_view name, T& field) const {
         (*this)(name, field, Plain<T> ? T{} : field);
@@ -167,7 +163,7 @@ struct Reader {
     const Source& source;
 };
 
-/// The oldest files keep a controller's listeners as whole records, under the record's own field names.
+// The oldest files keep a controller's listeners as whole records, under the record's own field names.
 EliminateItemData ReadWholeItem(const Source& source) {
     const Reader key{source};
     EliminateItemData r;
@@ -190,7 +186,7 @@ EliminateItemData ReadWholeItem(const Source& source) {
     return r;
 }
 
-/// What a record needs beyond its keys.
+// What a record needs beyond its keys.
 void Complete(const Source&, auto&) {}
 
 void Complete(const Source& source, EliminateItemData& item) {

@@ -8,7 +8,7 @@
 // tails, and a tutorial step's dialog.
 namespace EliminateModule {
 
-/// Throws an error that names the place. Unknown keys are ignored, and a missing one takes the twin's default.
+// Throws an error that names the place. Unknown keys are ignored, and a missing one takes the twin's default.
 template <class Record>
 Record FromLegacyJson(const engine::Source& twin);
 template <class Record>
@@ -17,7 +17,9 @@ engine::Json ToLegacyJson(const Record& record);
 #define LEGACY_TWIN(Stem, Record)                                                                                      \
     struct Eliminate##Stem##JsonData {                                                                                 \
         engine::Document document;                                                                                     \
-        Record ToEliminate##Stem##Data() const { return FromLegacyJson<Record>(document.Root()); }                     \
+        Record ToEliminate##Stem##Data() const {                                                                       \
+            return FromLegacyJson<Record>(document.Root());                                                            \
+        }                                                                                                              \
         static Eliminate##Stem##JsonData ToEliminate##Stem##JsonData(const Record& record) {                           \
             return {{#Stem, ToLegacyJson(record)}};                                                                    \
         }                                                                                                              \

@@ -4,7 +4,7 @@
 
 namespace EliminateModule {
 
-/// Moves levels from the older JSON form ("7.json") to level files ("7.txt").
+// Moves levels from the older JSON form ("7.json") to level files ("7.txt").
 class LegacyLevels {
 public:
     static constexpr int LastLevel = 150;
@@ -12,10 +12,10 @@ public:
     LegacyLevels(std::string jsonFolder, std::string levelFolder)
         : jsonFolder(std::move(jsonFolder)), levelFolder(std::move(levelFolder)) {}
 
-    /// Converts every level that has a record. A faulty one is logged and leaves its old file alone. Gives the number
-    /// of files written.
+    // Converts every level that has a record. A faulty one is logged and leaves its old file alone. Gives the number
+    // of files written.
     int ChangeLevelsDataToNewFormat() const;
-    /// Nothing for a level without a file, text or sub-levels.
+    // Nothing for a level without a file, text or sub-levels.
     std::optional<EliminateLevelCoverData> LoadLevelData(int level) const;
     void SaveLevelData(int level, const EliminateLevelCoverData& levelCoverData) const;
 

@@ -29,7 +29,7 @@ int Occurrences(std::string_view text, std::string_view part) {
     return count;
 }
 
-/// Between the first two markers.
+// Between the first two markers.
 Text Enclosed(std::string_view text, std::string_view marker) {
     const auto open = text.find(marker);
     const auto close = open == None ? None : text.find(marker, open + marker.size());
@@ -48,7 +48,7 @@ std::vector<std::string> LastLines(std::string_view text, int count) {
     return lines;
 }
 
-/// The UTF-8 characters of a text, less the `skipped` ones.
+// The UTF-8 characters of a text, less the `skipped` ones.
 std::vector<std::string> Characters(std::string_view text, std::string_view skipped = "") {
     std::vector<std::string> characters;
     for (const char byte : text) {
@@ -61,8 +61,7 @@ std::vector<std::string> Characters(std::string_view text, std::string_view skip
 }
 
 std::vector<std::string> SplitAtAny(std::string text, std::string_view separators) {
-    std::ranges::replace_if(
-        text, [&](char c) { return separators.find(c) != None; }, separators.front());
+    std::ranges::replace_if(text, [&](char c) { return separators.find(c) != None; }, separators.front());
     return Split(text, separators.front());
 }
 
@@ -71,7 +70,7 @@ void AppendDigits(std::vector<int>& digits, const std::vector<std::string>& char
         digits.push_back(ParseInt(character).value_or(0));
 }
 
-/// Rows whose comma-separated lines end in a comma.
+// Rows whose comma-separated lines end in a comma.
 TextMatrix ParseRows(std::string_view text, int columnCount, bool commasOnly) {
     TextMatrix rows;
     for (const std::string& line : Lines(text)) {

@@ -8,34 +8,34 @@
 
 namespace EliminateModule::LevelConversion {
 
-/// In a source, a value that is absent differs from one that is empty.
+// In a source, a value that is absent differs from one that is empty.
 using Text = std::optional<std::string>;
-/// By row, then column.
+// By row, then column.
 using TextMatrix = std::vector<std::vector<std::string>>;
 
-/// The low-level reading of a level's source, in which a value stands between two copies of its marker:
-/// "[moves_total]20[moves_total]". A copy that opens with "[-key]" is disabled.
+// The low-level reading of a level's source, in which a value stands between two copies of its marker:
+// "[moves_total]20[moves_total]". A copy that opens with "[-key]" is disabled.
 namespace ConfigReader {
 
-/// Nothing when there is no such file.
+// Nothing when there is no such file.
 Text ReadFile(const std::string& fileName);
 inline Text ReadConfig(const std::string& levelPath) {
     return ReadFile(levelPath);
 }
-/// By number, from the folder "Screens" beside the data folder.
+// By number, from the folder "Screens" beside the data folder.
 Text ReadConfig(const std::string& dataFolder, int level);
 Text ReadHideConfig(const std::string& dataFolder, int level);
 
-/// Finds any plain marker, also the one that closes a disabled copy; `ContainsActiveKey` doesn't count that one.
+// Finds any plain marker, also the one that closes a disabled copy; `ContainsActiveKey` doesn't count that one.
 bool ContainsKey(const Text& str, std::string_view key);
 bool ContainsActiveKey(const Text& str, std::string_view key);
 Text ReadKey(const Text& str, std::string_view key);
-/// For these two, a disabled copy anywhere disables the key.
+// For these two, a disabled copy anywhere disables the key.
 Text ReadKeyForce(const Text& str, std::string_view key);
 bool ReadKeyBool(const Text& str, std::string_view key);
 bool IsNumeric(std::string_view s);
 
-/// A drawing whose last line is row 0. An empty `separation` means one character to a cell.
+// A drawing whose last line is row 0. An empty `separation` means one character to a cell.
 TextMatrix ParseMatrix(const Text& parseString, int height, int width, std::string_view separation,
                        const std::string& defaultValue);
 
@@ -44,7 +44,7 @@ TextMatrix ParseMatrix(const Text& parseString, int height, int width, std::stri
 std::vector<int> ParseMatrix(std::string_view str);
 std::vector<int> ParseIntMatrix(std::string_view str, int row, int col);
 std::vector<std::string> ParseMatrixString(std::string_view str);
-/// Throws on a line with too few pieces.
+// Throws on a line with too few pieces.
 std::vector<std::string> ParseMatrixString(std::string_view str, int row, int col);
 std::vector<std::string> ParseMatrixStringV2(std::string_view str);
 TextMatrix ParseMatrixStringV3(std::string_view str, int columnCount);

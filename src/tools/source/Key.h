@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-/// The vocabulary of a level's source. A few of the words are reserved and read by nothing.
+// The vocabulary of a level's source. A few of the words are reserved and read by nothing.
 namespace EliminateModule::LevelConversion::Key {
 
 inline constexpr std::string_view _new = "new";

@@ -11,9 +11,9 @@ using P = LevelParser;
 
 struct Section {
     std::string_view key;
-    Text P::*within;
-    Text P::*text;
-    TextMatrix P::*matrix = nullptr;
+    Text P::* within;
+    Text P::* text;
+    TextMatrix P::* matrix = nullptr;
     std::string_view separator = "";
     const char* blank = "0";
 };

@@ -4,11 +4,11 @@
 
 namespace EliminateModule::LevelConversion {
 
-/// One level's source, taken apart into its sections and its drawings of 9 by 9 cells.
+// One level's source, taken apart into its sections and its drawings of 9 by 9 cells.
 struct LevelParser {
     explicit LevelParser(std::string levelPath) : levelPath(std::move(levelPath)) {}
 
-    /// Reads the file. A missing one reads as a source with nothing in it.
+    // Reads the file. A missing one reads as a source with nothing in it.
     void Initialize();
     void Parse(Text text);
 

@@ -7,8 +7,9 @@
 #include "engine/core/Random.h"
 #include "support/EngineTest.h"
 
-#include <filesystem>
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 namespace EliminateModule {
 namespace {

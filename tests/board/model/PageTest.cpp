@@ -129,8 +129,7 @@ TEST_F(PageTest, BoostersFlownInTogetherLandInDifferentCellsInTheirColours) {
         auto& generator = *Driver().Owner().GetInChildren<EliminateItemGenerator>();
         int landed = 0, refused = 0;
         for (int request = 0; request < 3; ++request)
-            generator.GenerateItem(
-                Bomb, {0, -9}, "", [&](GridHandle grid) { ++(grid ? landed : refused); }, 0.2f);
+            generator.GenerateItem(Bomb, {0, -9}, "", [&](GridHandle grid) { ++(grid ? landed : refused); }, 0.2f);
         EXPECT_EQ(std::pair(landed, refused), std::pair(hasPictures ? 0 : 2, 1));
         Resume();
         StepSeconds(2);

@@ -39,8 +39,9 @@ protected:
 TEST_F(ResourceTest, ThePreloadTakesEachListedPathOnceAndRemembersFailures) {
     const std::string folder = EliminateConst::ITEM_OIL;
     const std::string second = folder + "/oil2.json";
-    Assets::Override(EliminateConst::PreLoadAssetPath,
-                     Format(R"({{"ResourcesPaths": ["{1}", "{1}"], "ResourcesFloders": ["{0}/oil", "{0}/oil1"]}})", folder, second));
+    Assets::Override(
+        EliminateConst::PreLoadAssetPath,
+        Format(R"({{"ResourcesPaths": ["{1}", "{1}"], "ResourcesFloders": ["{0}/oil", "{0}/oil1"]}})", folder, second));
     resources.missing = {"oil1"};
     EXPECT_THAT(Preload(), ElementsAre("0 false", "1 false", "completed true", "1 true"));
     EXPECT_THAT(loader->GetPreLoadResourceInfos(), ElementsAre(second, folder + "/oil1.json"));
@@ -79,7 +80,8 @@ TEST_F(ResourceTest, ABrokenLevelIsReportedAndTheNextOneLoads) {
         EXPECT_EQ(LoadText(broken), LoadingState::LEVEL_DATA_ERROR) << broken;
         EXPECT_FALSE(Driver().IsGameShowing());
     }
-    EXPECT_EQ(LoadText(EliminateLevelCoverData::ToCoverString({{good, Still({"3 4"})}, {0, 1}, {1, 0}})), LoadingState::OK);
+    EXPECT_EQ(LoadText(EliminateLevelCoverData::ToCoverString({{good, Still({"3 4"})}, {0, 1}, {1, 0}})),
+              LoadingState::OK);
     EXPECT_EQ(Picture(), Drawing{"3 4"});
 }
 

@@ -1,10 +1,9 @@
-#include "support/board/BoardTest.h"
-
 #include "board/play/EliminateInteraction.h"
 #include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
+#include "support/board/BoardTest.h"
 #include "support/board/Bot.h"
 #include "support/board/FeatureBoards.h"
 

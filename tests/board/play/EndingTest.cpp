@@ -1,7 +1,6 @@
-#include "support/board/BoardTest.h"
-
 #include "board/presentation/sound/EliminateSound.h"
 #include "engine/core/Time.h"
+#include "support/board/BoardTest.h"
 
 namespace EliminateModule::test {
 namespace {

@@ -1,11 +1,10 @@
-#include "support/board/BoardTest.h"
-
 #include "board/model/cells/EliminatePage.h"
 #include "board/play/EliminateInteraction.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Error.h"
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
+#include "support/board/BoardTest.h"
 #include "support/board/FeatureBoards.h"
 
 #include <algorithm>

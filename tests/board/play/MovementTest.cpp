@@ -1,9 +1,8 @@
-#include "support/board/BoardTest.h"
-
 #include "board/play/movement/EliminateMove.h"
 #include "board/rules/reactions/EliminateReact.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "support/board/BoardTest.h"
 #include "support/board/FeatureBoards.h"
 
 #include <algorithm>

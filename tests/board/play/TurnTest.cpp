@@ -1,5 +1,3 @@
-#include "support/board/BoardTest.h"
-
 #include "board/play/EliminateInteraction.h"
 #include "board/play/boosters/EliminateMagicCharge.h"
 #include "board/play/results/GameScorer.h"
@@ -7,6 +5,7 @@
 #include "board/rules/EliminateRule.h"
 #include "board/rules/reactions/EliminateReact.h"
 #include "engine/core/Random.h"
+#include "support/board/BoardTest.h"
 #include "support/board/FeatureBoards.h"
 
 namespace EliminateModule::test {

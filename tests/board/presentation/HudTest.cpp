@@ -1,5 +1,3 @@
-#include "support/board/BoardTest.h"
-
 #include "board/play/EliminateInteraction.h"
 #include "board/presentation/EliminateSlider.h"
 #include "board/presentation/hud/EliminateCoverUI.h"
@@ -9,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "support/board/BoardTest.h"
 
 namespace EliminateModule::test {
 namespace {

@@ -1,5 +1,3 @@
-#include "support/board/BoardTest.h"
-
 #include "board/presentation/EliminateSceneUtility.h"
 #include "board/presentation/effects/ImageAdapter.h"
 #include "board/presentation/effects/RainbowLine.h"
@@ -11,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "engine/scene/Template.h"
+#include "support/board/BoardTest.h"
 
 #include <algorithm>
 

@@ -1,5 +1,3 @@
-#include "support/board/BoardTest.h"
-
 #include "board/presentation/hud/EliminateCoverUI.h"
 #include "board/presentation/texts/EliminateLocalization.h"
 #include "board/presentation/tutorial/EliminateTutoral.h"
@@ -9,6 +7,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "support/board/BoardTest.h"
 #include "support/board/Bot.h"
 
 namespace EliminateModule::test {

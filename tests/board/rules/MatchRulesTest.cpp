@@ -139,7 +139,8 @@ TEST_F(MatchRulesTest, PairsOfSpecialPiecesCombineWhicheverIsMoved) {
     };
     for (const auto& [leader, partner, reaction, merges] : cases) {
         Dress({engine::Format("{} {} 4", leader, partner)});
-        for (const auto& react : {Rules().Combine(Item({0, 0}), Item({0, 1})), Rules().Combine(Item({0, 1}), Item({0, 0}))}) {
+        for (const auto& react :
+             {Rules().Combine(Item({0, 0}), Item({0, 1})), Rules().Combine(Item({0, 1}), Item({0, 0}))}) {
             EXPECT_EQ(react.reactType, reaction) << leader << partner;
             EXPECT_EQ(react.propItem, Item({0, 0}));
             EXPECT_EQ(static_cast<bool>(react.mixItem), leader == "X" || partner != "4");
@@ -183,7 +184,9 @@ TEST_F(MatchRulesTest, SpecialPiecesTakeAndLoseTheirColour) {
         if (!IsBetween(kind, Missle1, Bomb6))
             continue;
         Dress({WordOf(kind)});
-        EXPECT_EQ(EliminateRule::ReturnMatchCombineType(EliminateRule::ReturnUnifiedType(kind), Item({0, 0})->GetMatchItemType()), kind);
+        EXPECT_EQ(EliminateRule::ReturnMatchCombineType(EliminateRule::ReturnUnifiedType(kind),
+                                                        Item({0, 0})->GetMatchItemType()),
+                  kind);
     }
     EXPECT_EQ(specials, 29);
     EXPECT_EQ(EliminateRule::ReturnMatchCombineType(Exchange, Match2), Exchange);

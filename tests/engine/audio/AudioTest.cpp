@@ -33,7 +33,7 @@ protected:
         return source;
     }
 
-    /// What the device is given during the half second after `play`. Ends the application.
+    // What the device is given during the half second after `play`. Ends the application.
     std::vector<float> Record(const std::function<void()>& play) {
         const std::string file = folder / "device.raw";
         Launch(HeadlessOptions());

@@ -24,7 +24,7 @@ struct Tally : ViewModelBase {
     }
 };
 
-/// Takes five frames.
+// Takes five frames.
 class BriefAnimation : public UIAnimation {
 public:
     void Play() override {
@@ -55,15 +55,14 @@ private:
         Tally& tally = Model<Tally>();
         BindText(Owner().Get<Text>(),
                  Derived([](int a, int b) { return Format("{}/{}", a, b); }, tally.Count, tally.Goal));
-        BindList(
-            tally.History, [this](int, int item) { history.push_back(item); }, [this] { history.clear(); });
+        BindList(tally.History, [this](int, int item) { history.push_back(item); }, [this] { history.clear(); });
         Bind(Owner().Get<Button>(), tally.Add);
         BindDismiss(tally.Close);
     }
 };
 ENGINE_COMPONENT(TallyWindow);
 
-/// Takes a name as the window's type.
+// Takes a name as the window's type.
 class TallyLocator : public ViewLocator {
     Handle<Object> Instantiate(const std::string& name) override {
         const std::string text = R"({"anchor": "fill", "Text": {}, "Button": {"pressScale": 1}, "BriefAnimation": {},

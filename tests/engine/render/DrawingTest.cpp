@@ -24,7 +24,7 @@ auto IsAbout(Pixel wanted) {
     });
 }
 
-/// The main camera shows 100 pixels to the unit around the origin.
+// The main camera shows 100 pixels to the unit around the origin.
 class DrawingTest : public EngineTest {
 protected:
     Handle<Object> Make(std::string_view json) { return Template::Parse("test.json", json).Instantiate(); }
@@ -141,7 +141,7 @@ TEST_F(DrawingTest, FaultsNameTheFileAndThePlace) {
     EXPECT_EQ(ColorAt({0, 0}), Black);
 }
 
-/// The area of all triangles, and the box around them.
+// The area of all triangles, and the box around them.
 std::pair<float, Rect> Measure(const DrawList& list) {
     float area = 0;
     Rect bounds{ScreenSize, {}};
@@ -166,24 +166,16 @@ TEST_F(DrawingTest, FillsAndClipsCoverExactlyTheirPartInOneBatch) {
     };
     const Case cases[] = {{[&](Painter& p) { p.DrawSliced(framed, square, {}); }, 40000, square},
                           {[&](Painter& p) { p.DrawTiled(dot, square, {}); }, 40000, square},
-                          {[&](Painter& p) {
-                               p.DrawFilled(framed, square, {}, {FillMethod::Horizontal, 0.25f});
-                           },
+                          {[&](Painter& p) { p.DrawFilled(framed, square, {}, {FillMethod::Horizontal, 0.25f}); },
                            10000,
                            {{100, 100}, {150, 300}}},
-                          {[&](Painter& p) {
-                               p.DrawFilled(dot, square, {}, {FillMethod::Vertical, 0.25f, true});
-                           },
+                          {[&](Painter& p) { p.DrawFilled(dot, square, {}, {FillMethod::Vertical, 0.25f, true}); },
                            10000,
                            {{100, 250}, {300, 300}}},
-                          {[&](Painter& p) {
-                               p.DrawFilled(dot, square, {}, {FillMethod::Radial, 0.25f});
-                           },
+                          {[&](Painter& p) { p.DrawFilled(dot, square, {}, {FillMethod::Radial, 0.25f}); },
                            10000,
                            {{200, 200}, {300, 300}}},
-                          {[&](Painter& p) {
-                               p.DrawFilled(dot, square, {}, {FillMethod::Radial, 0.375f, true});
-                           },
+                          {[&](Painter& p) { p.DrawFilled(dot, square, {}, {FillMethod::Radial, 0.375f, true}); },
                            15000,
                            {{100, 100}, {200, 300}}},
                           {[&](Painter& p) {

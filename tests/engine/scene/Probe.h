@@ -5,7 +5,7 @@
 
 namespace engine::test {
 
-/// What the probes have done since it was last taken, as words.
+// What the probes have done since it was last taken, as words.
 struct Journal {
     static void Note(const std::string& word) { Global<Journal>().words += word + " "; }
     static std::string Take() { return std::exchange(Global<Journal>().words, {}); }
@@ -13,7 +13,7 @@ struct Journal {
     std::string words;
 };
 
-/// Notes its life-cycle calls in the journal, and does what a test asks in them.
+// Notes its life-cycle calls in the journal, and does what a test asks in them.
 class Probe : public Component {
 public:
     void Describe(Fields& f) override {

@@ -6,9 +6,9 @@
 #include "support/LogTest.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include <csignal>
-#include <sys/resource.h>
 
 namespace engine::test {
 namespace {

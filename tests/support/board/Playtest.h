@@ -5,7 +5,7 @@
 
 namespace EliminateModule::test {
 
-/// One of the game's levels on a bare board, in the running application, for the bot to play again and again.
+// One of the game's levels on a bare board, in the running application, for the bot to play again and again.
 class Playtest {
 public:
     struct Result {
@@ -16,13 +16,13 @@ public:
         int stars = 0;
     };
 
-    /// The number of the last level.
+    // The number of the last level.
     static int LevelCount();
 
-    /// The board must be set up. `extraMoves` are added to the level's own.
+    // The board must be set up. `extraMoves` are added to the level's own.
     explicit Playtest(int level, int extraMoves = 0);
 
-    /// Up to the player's first move. Throws when the level doesn't load.
+    // Up to the player's first move. Throws when the level doesn't load.
     void Open(int seed, int attempt = 1) const;
     Result Play(int seed, int attempt = 1) const;
 

@@ -50,7 +50,9 @@ Drawing StagedBoardTest::Crater() {
     Drawing drawing(EliminateConst::MAX_GRID_HEIGHT, std::string(EliminateConst::MAX_GRID_WIDTH, '#'));
     for (const auto& grid : Driver().GetCurrentGrids()) {
         const Kind kind = KindAt(grid->Place());
-        drawing[drawing.size() - 1 - grid->hIndex][grid->wIndex] = kind == Kind::HardStone1 ? 'o' : kind == Kind::None ? '.' : '?';
+        drawing[drawing.size() - 1 - grid->hIndex][grid->wIndex] = kind == Kind::HardStone1 ? 'o'
+                                                                   : kind == Kind::None     ? '.'
+                                                                                            : '?';
     }
     return drawing;
 }

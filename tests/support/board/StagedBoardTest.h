@@ -28,7 +28,8 @@ protected:
     static void Dress(const Drawing& drawing);
 
     // A level without spawners.
-    static EliminateLevelData Still(const Drawing& drawing, std::vector<EliminateTargetData> targets = LevelOptions().targets);
+    static EliminateLevelData Still(const Drawing& drawing,
+                                    std::vector<EliminateTargetData> targets = LevelOptions().targets);
     // A full board of rocks that break at one direct hit, with other things in some places.
     static Drawing Rocks(const Placings& others);
     // Where the rocks still stand ('o'), where the cell is empty ('.'), and where anything else is ('?').
@@ -42,7 +43,9 @@ protected:
     static EliminateReact& React() { return Driver().Reactions(); }
     static EliminatePage& Page() { return *Driver().CurrentPage(); }
     static int Left(Kind target) { return Driver().TargetCount(target); }
-    static int Destroyed(Kind kind) { return Facade().InstantiateStatisticsData().GetItemEliminateCount(engine::ToInt(kind)); }
+    static int Destroyed(Kind kind) {
+        return Facade().InstantiateStatisticsData().GetItemEliminateCount(engine::ToInt(kind));
+    }
     // The effects of that template that are showing.
     static int Showing(std::string_view effect);
     // Whatever a finished reaction has left locked, shining or flying, one thing to a line.

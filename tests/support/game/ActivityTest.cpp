@@ -15,7 +15,9 @@ using namespace engine;
 
 namespace {
 
-Handle<Window> Front() { return GameStart::Instance().WindowService().WindowContainer()->Current(); }
+Handle<Window> Front() {
+    return GameStart::Instance().WindowService().WindowContainer()->Current();
+}
 
 Handle<ActivityEntry> EntryOf(int activityId) {
     const Object& windows = GameStart::Instance().WindowService().WindowContainer()->Owner();
@@ -39,7 +41,8 @@ ActivityTest::ActivityTest() {
 
 void ActivityTest::Reach(const std::string& window) {
     const auto isPopup = [] {
-        return Front() && Front()->IsOpen() && FrontWindow() != "MainMenuWindow" && FrontWindow() != "GameLoadingWindow";
+        return Front() && Front()->IsOpen() && FrontWindow() != "MainMenuWindow" &&
+               FrontWindow() != "GameLoadingWindow";
     };
     for (int closed = 0; closed < 30; ++closed) {
         WaitUntil(window, isPopup);
@@ -62,9 +65,13 @@ void ActivityTest::TakeReward() {
     CloseFrontWindow();
 }
 
-void ActivityTest::TapEntry(int activityId) { Tap(EntryOf(activityId)->Owner()); }
+void ActivityTest::TapEntry(int activityId) {
+    Tap(EntryOf(activityId)->Owner());
+}
 
-bool ActivityTest::HasEntry(int activityId) { return static_cast<bool>(EntryOf(activityId)); }
+bool ActivityTest::HasEntry(int activityId) {
+    return static_cast<bool>(EntryOf(activityId));
+}
 
 void ActivityTest::ReportWin(const Statistics& statistics, bool isLevelUp, int bonusCoins) {
     Game().ActivityService().ActivityCheck(
@@ -76,7 +83,9 @@ void ActivityTest::ReportLoss() {
         GameStatisticsData(1, false, false, false, TaskCheckPosition::GameLose, 0, nullptr));
 }
 
-int ActivityTest::Owned(KnapItemType kind) { return Game().KnapsackService().GetItemCount(kind); }
+int ActivityTest::Owned(KnapItemType kind) {
+    return Game().KnapsackService().GetItemCount(kind);
+}
 
 void ActivityTest::UseTable(std::string_view name, std::string rows) {
     Assets::Override(Format("tables/{}.json", name), std::move(rows));

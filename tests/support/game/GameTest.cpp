@@ -225,8 +225,7 @@ void GameTest::ExpectTextsFit() {
 }
 
 void GameTest::WaitForWindow(const std::string& name, float seconds) {
-    WaitUntil(
-        name, [&] { return FrontWindow() == name && Front()->IsOpen(); }, seconds);
+    WaitUntil(name, [&] { return FrontWindow() == name && Front()->IsOpen(); }, seconds);
 }
 
 void GameTest::WaitUntil(const std::string& what, const std::function<bool()>& condition, float seconds) {

@@ -2,9 +2,6 @@
 // steps. Every wait has a watchdog, which ends the test with an exception that says what was on the screen.
 #pragma once
 
-#include <functional>
-#include <optional>
-
 #include "app/Game.h"
 #include "engine/mvvm/Window.h"
 #include "shell/GameStart.h"
@@ -13,6 +10,9 @@
 #include "support/EngineTest.h"
 #include "support/Folders.h"
 #include "support/game/ScriptedHost.h"
+
+#include <functional>
+#include <optional>
 
 namespace Tessel::Framework::MatchGame::test {
 
@@ -102,8 +102,7 @@ protected:
     // Until it has finished opening.
     template <class TWindow>
     static engine::Handle<TWindow> WaitFor(float seconds = 30) {
-        WaitUntil(
-            WindowName<TWindow>(), [] { return Shown<TWindow>() && Shown<TWindow>()->IsOpen(); }, seconds);
+        WaitUntil(WindowName<TWindow>(), [] { return Shown<TWindow>() && Shown<TWindow>()->IsOpen(); }, seconds);
         return Shown<TWindow>();
     }
     // The same by class name, for the front window.

@@ -247,8 +247,7 @@ bool EliminateGrid::ExistUnderVirus() const {
 }
 
 bool EliminateGrid::ExistOverMiddleDestroyItem() const {
-    return AnyItem(
-        items, [](const auto& item) { return item.CanDestroy(Kind::All); }, EliminateLayer::Middle);
+    return AnyItem(items, [](const auto& item) { return item.CanDestroy(Kind::All); }, EliminateLayer::Middle);
 }
 
 ItemList EliminateGrid::TryNormalDestroy(Kind destroyer) const {

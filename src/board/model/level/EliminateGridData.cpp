@@ -39,7 +39,7 @@ auto SideWriter(Write write) {
     };
 }
 
-std::string NextLetters(const EliminateGridData& data, int GridPlace::*axis, int depth) {
+std::string NextLetters(const EliminateGridData& data, int GridPlace::* axis, int depth) {
     return Join(GRID_DIRECTIONS, Separator(depth + 1), [&](EliminateGridDirection direction) {
         std::string letters;
         for (const auto place : data.NextPlaces(direction))

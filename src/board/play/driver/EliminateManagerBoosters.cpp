@@ -1,9 +1,8 @@
-#include "board/play/EliminateManager.h"
-
 #include "board/model/BoardRoutines.h"
 #include "board/model/boosters/EliminatePrePropTransverter.h"
 #include "board/model/items/EliminateItemGenerator.h"
 #include "board/play/EliminateLevelSetupInfo.h"
+#include "board/play/EliminateManager.h"
 #include "board/play/boosters/IRushGiftBox.h"
 #include "board/presentation/SceneObjectExtension.h"
 #include "board/presentation/hud/EliminateCoverUI.h"
@@ -81,8 +80,7 @@ Routine EliminateManager::OpenRushGiftBox() {
     SceneObjectExtension::SetLayerWithChildren(*object, BoardLayer::EUI);
     object->SetLocalScale(1);
     object->SetAnchoredPosition(OFF_SCREEN);
-    box->PlayJumpOpenAnimation(
-        *setup->RushRewardPropData, [isDone] { *isDone = true; }, [isOpen] { *isOpen = true; });
+    box->PlayJumpOpenAnimation(*setup->RushRewardPropData, [isDone] { *isDone = true; }, [isOpen] { *isOpen = true; });
     co_await NextFrame();
     object->SetAnchoredPosition({0, 0});
 

@@ -1,11 +1,10 @@
-#include "board/play/EliminateManager.h"
-
 #include "board/model/BoardRoutines.h"
 #include "board/model/cells/EliminateGrid.h"
 #include "board/model/effects/EliminatePopBase.h"
 #include "board/model/items/EliminateItem.h"
 #include "board/play/EliminateInteraction.h"
 #include "board/play/EliminateLevelSetupInfo.h"
+#include "board/play/EliminateManager.h"
 #include "board/play/boosters/EliminateMagicCharge.h"
 #include "board/play/lose/GameLoseHandlerBase.h"
 #include "board/play/movement/EliminateMove.h"

@@ -1,9 +1,8 @@
-#include "board/play/EliminateManager.h"
-
 #include "board/model/cells/EliminateGrid.h"
 #include "board/model/cells/EliminatePage.h"
 #include "board/model/items/EliminateItem.h"
 #include "board/model/items/ICollection.h"
+#include "board/play/EliminateManager.h"
 #include "board/play/boosters/EliminateMagicCharge.h"
 #include "board/play/results/EliminateStatistics.h"
 #include "board/play/results/GameScorer.h"

@@ -1,6 +1,5 @@
-#include "board/play/EliminateManager.h"
-
 #include "board/play/EliminateInteraction.h"
+#include "board/play/EliminateManager.h"
 #include "board/play/movement/EliminateMove.h"
 #include "board/play/results/EliminateStatisticsData.h"
 #include "board/presentation/hud/EliminateGamingUI.h"

@@ -1,5 +1,3 @@
-#include "board/play/EliminateManager.h"
-
 #include "board/model/BoardRoutines.h"
 #include "board/model/cells/EliminatePage.h"
 #include "board/model/effects/EliminatePopBase.h"
@@ -11,6 +9,7 @@
 #include "board/model/resources/EliminateResource.h"
 #include "board/play/EliminateInteraction.h"
 #include "board/play/EliminateLevelSetupInfo.h"
+#include "board/play/EliminateManager.h"
 #include "board/play/boosters/EliminateMagicCharge.h"
 #include "board/play/lose/CountdownLoseHandler.h"
 #include "board/play/lose/GhosLoseHandler.h"

@@ -1,9 +1,8 @@
-#include "board/play/EliminateManager.h"
-
 #include "board/model/BoardRoutines.h"
 #include "board/model/cells/EliminateGrid.h"
 #include "board/model/items/EliminateItem.h"
 #include "board/play/EliminateInteraction.h"
+#include "board/play/EliminateManager.h"
 #include "board/play/movement/EliminateMove.h"
 #include "board/play/results/EliminateStatistics.h"
 #include "board/presentation/hud/EliminateGamingUI.h"

@@ -1,7 +1,6 @@
-#include "board/play/EliminateManager.h"
-
 #include "board/model/items/ICollection.h"
 #include "board/model/resources/EliminateResource.h"
+#include "board/play/EliminateManager.h"
 #include "board/play/results/EliminateLoseInfo.h"
 #include "board/play/results/EliminateStatistics.h"
 #include "board/play/results/GameScorer.h"

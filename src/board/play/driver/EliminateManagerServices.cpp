@@ -1,11 +1,10 @@
-#include "board/play/EliminateManager.h"
-
 #include "board/model/cells/EliminateGrid.h"
 #include "board/model/cells/EliminatePage.h"
 #include "board/model/items/EliminateItem.h"
 #include "board/model/level/EliminateItemData.h"
 #include "board/model/resources/EliminatePool.h"
 #include "board/model/resources/EliminateResource.h"
+#include "board/play/EliminateManager.h"
 #include "board/play/movement/EliminateMove.h"
 #include "board/presentation/hud/EliminateGamingUI.h"
 #include "board/presentation/sound/EliminateSound.h"

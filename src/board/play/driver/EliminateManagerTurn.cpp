@@ -1,11 +1,10 @@
-#include "board/play/EliminateManager.h"
-
 #include "board/model/BoardRoutines.h"
 #include "board/model/cells/EliminateGrid.h"
 #include "board/model/cells/EliminatePage.h"
 #include "board/model/effects/EliminatePopBase.h"
 #include "board/model/items/EliminateItem.h"
 #include "board/play/EliminateInteraction.h"
+#include "board/play/EliminateManager.h"
 #include "board/play/movement/EliminateMove.h"
 #include "board/play/results/GameScorer.h"
 #include "board/presentation/hud/EliminateGamingUI.h"

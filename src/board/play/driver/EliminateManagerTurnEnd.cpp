@@ -1,5 +1,3 @@
-#include "board/play/EliminateManager.h"
-
 #include "board/model/BoardRoutines.h"
 #include "board/model/cells/EliminateGrid.h"
 #include "board/model/cells/EliminatePage.h"
@@ -8,6 +6,7 @@
 #include "board/model/effects/EliminatePopBase.h"
 #include "board/model/items/EliminateItem.h"
 #include "board/play/EliminateInteraction.h"
+#include "board/play/EliminateManager.h"
 #include "board/play/movement/EliminateMove.h"
 #include "board/rules/EliminateRule.h"
 #include "board/rules/reactions/EliminateReact.h"

@@ -1,10 +1,9 @@
-#include "board/play/movement/EliminateMove.h"
-
 #include "board/model/BoardRoutines.h"
 #include "board/model/cells/EliminateGrid.h"
 #include "board/model/items/EliminateItem.h"
 #include "board/model/level/EliminateItemData.h"
 #include "board/play/EliminateManager.h"
+#include "board/play/movement/EliminateMove.h"
 #include "board/presentation/SceneObjectExtension.h"
 #include "board/rules/EliminateMoveConfig.h"
 #include "engine/core/Time.h"

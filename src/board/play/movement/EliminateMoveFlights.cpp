@@ -1,6 +1,5 @@
-#include "board/play/movement/EliminateMove.h"
-
 #include "board/model/BoardGeometry.h"
+#include "board/play/movement/EliminateMove.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Object.h"
 

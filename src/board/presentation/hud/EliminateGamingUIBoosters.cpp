@@ -1,9 +1,8 @@
-#include "board/presentation/hud/EliminateGamingUI.h"
-
 #include "board/model/BoardRoutines.h"
 #include "board/model/cells/EliminateGrid.h"
 #include "board/play/EliminateManager.h"
 #include "board/presentation/hud/EliminateCoverUI.h"
+#include "board/presentation/hud/EliminateGamingUI.h"
 #include "board/presentation/items/EliminateRig.h"
 #include "board/rules/reactions/EliminateReact.h"
 #include "engine/core/Fields.h"

@@ -39,7 +39,7 @@ Routine EliminateReact::Refreshing(std::vector<EliminateRefreshInfo> moves) {
         item->Owner().SetActive(false);
         centre += toG->Position() / static_cast<float>(moves.size());
     }
-    const auto show = [&](Vec2 StandIn::*place, float spread, float angle) {
+    const auto show = [&](Vec2 StandIn::* place, float spread, float angle) {
         isRefreshing = true;
         for (const auto& standIn : standIns) {
             standIn.picture->SetPosition(centre + Rotated(standIn.*place - centre, angle) * spread);

@@ -22,7 +22,7 @@ SDL_BlendMode Premultiplied() {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-/// SDL has no mipmaps, and without them whatever shows at under half its size glitters.
+// SDL has no mipmaps, and without them whatever shows at under half its size glitters.
 void AddMipmaps(SDL_Texture& texture, int levels) {
     using SetParameter = void (*)(GLenum, GLenum, GLfloat);
     const auto set = reinterpret_cast<SetParameter>(SDL_GL_GetProcAddress("glTexParameterf"));

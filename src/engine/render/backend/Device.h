@@ -8,22 +8,22 @@
 
 namespace engine {
 
-/// The graphics card behind a window. It draws lists of triangles, and keeps its own copy of each texture for as long
-/// as the texture lives.
+// The graphics card behind a window. It draws lists of triangles, and keeps its own copy of each texture for as long
+// as the texture lives.
 class Device {
 public:
-    /// Throws when the window cannot be drawn to.
+    // Throws when the window cannot be drawn to.
     Device(SDL_Window& window, bool waitForRefresh);
     ~Device();
 
-    /// The newest one, or none.
+    // The newest one, or none.
     static Device* Current();
 
     glm::ivec2 OutputSize() const;
-    /// Shows the screen in an area of the window, with dark bars around it.
+    // Shows the screen in an area of the window, with dark bars around it.
     void Present(const DrawList& list, const SDL_Rect& area);
     Bitmap Rasterise(const DrawList& list, int width, int height);
-    /// Has picture files decoded in the background during the next frames, so that none holds up a frame later.
+    // Has picture files decoded in the background during the next frames, so that none holds up a frame later.
     void Prepare(std::vector<std::shared_ptr<Texture>> pictures) { waiting = std::move(pictures); }
 
 private:
@@ -50,7 +50,7 @@ private:
     Detail detail = Detail::Full;
 
     std::vector<std::shared_ptr<Texture>> waiting;
-    /// Each on a thread of its own.
+    // Each on a thread of its own.
     std::unordered_map<std::shared_ptr<Texture>, std::future<Bitmap>> decoding;
 };
 

@@ -7,11 +7,11 @@
 
 namespace engine {
 
-/// Lets SDL see pixels that stay where they are.
+// Lets SDL see pixels that stay where they are.
 SdlPointer<SDL_Surface> SurfaceOver(const Pixel* pixels, int width, int height, int rowLength);
-/// Decodes the contents of a picture file, on any thread. Throws an error that names the file.
+// Decodes the contents of a picture file, on any thread. Throws an error that names the file.
 Bitmap DecodeImage(const std::string& file, const std::string& bytes, Detail detail);
-/// Writes an opaque picture. Throws an error that names the file.
+// Writes an opaque picture. Throws an error that names the file.
 void SaveImage(const Bitmap& bitmap, const std::string& file);
 
 } // namespace engine

@@ -13,7 +13,7 @@ struct SdlDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 };
 
-/// Owns something that SDL made.
+// Owns something that SDL made.
 template <class T>
 using SdlPointer = std::unique_ptr<T, SdlDeleter>;
 

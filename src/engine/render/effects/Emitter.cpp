@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-/// The random numbers of one particle: the same every time for the same seed.
+// The random numbers of one particle: the same every time for the same seed.
 class Dice {
 public:
     explicit Dice(std::uint32_t seed) : state(Mixed(seed)) {}
@@ -16,7 +16,7 @@ public:
         return bits ^ bits >> 16;
     }
 
-    /// In [0, 1).
+    // In [0, 1).
     float Share() { return static_cast<float>(Mixed(state += 0x9e3779b9u) >> 8) / (1 << 24); }
     float In(Range range) { return range.At(Share()); }
     template <class T>
@@ -85,7 +85,8 @@ void Emitter::Sample(std::uint32_t seed, float time, float stopTime, std::vector
             alive.push_back(particle);
     };
 
-    for (int lap = static_cast<int>(std::ceil(earliest / duration)); lap * duration <= latest && (loop || lap == 0); ++lap)
+    for (int lap = static_cast<int>(std::ceil(earliest / duration)); lap * duration <= latest && (loop || lap == 0);
+         ++lap)
         for (int i = 0; i < burst; ++i)
             add(2 * (lap * burst + i), lap * duration, even ? std::optional((i + 0.5f) / burst) : std::nullopt);
     if (rate > 0)

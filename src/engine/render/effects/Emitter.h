@@ -12,7 +12,7 @@ namespace engine {
 class Fields;
 class Source;
 
-/// A number, or a pair to pick between.
+// A number, or a pair to pick between.
 struct Range {
     float low = 0;
     float high = 0;
@@ -21,8 +21,8 @@ struct Range {
     float At(float share) const { return low + (high - low) * share; }
 };
 
-/// One kind of particle in a particle system; docs/drawing.md explains the fields. A particle is a pure function of
-/// a seed and its age, so nothing is simulated while nobody looks, and the game's random numbers are never touched.
+// One kind of particle in a particle system; docs/drawing.md explains the fields. A particle is a pure function of
+// a seed and its age, so nothing is simulated while nobody looks, and the game's random numbers are never touched.
 struct Emitter {
     struct Particle {
         Vec2 position;
@@ -66,9 +66,9 @@ struct Emitter {
 
     void Describe(Fields& fields);
 
-    /// When the last particle is certainly gone, if none is born after `stopTime`.
+    // When the last particle is certainly gone, if none is born after `stopTime`.
     float EndTime(float stopTime) const;
-    /// Adds the particles alive at `time` to `alive`.
+    // Adds the particles alive at `time` to `alive`.
     void Sample(std::uint32_t seed, float time, float stopTime, std::vector<Particle>& alive) const;
 
 private:

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-/// A ribbon through given points, which are world positions unless the template says otherwise.
+// A ribbon through given points, which are world positions unless the template says otherwise.
 class LineRenderer : public Ribbon {
 public:
     void Describe(Fields& fields) override;

@@ -84,7 +84,7 @@ void ParticleSystem::StopAt(float when) {
         endTime = std::max(endTime, emitter.EndTime(stopTime));
 }
 
-/// From the object's place now to where it was `age` seconds ago, in the world.
+// From the object's place now to where it was `age` seconds ago, in the world.
 Vec2 ParticleSystem::DriftSince(float age) const {
     const float then = time - age;
     const auto after = std::ranges::lower_bound(path, then, {}, &std::pair<float, Vec2>::first);

@@ -9,8 +9,8 @@
 
 namespace engine {
 
-/// Sparks, glows, drops and confetti from one or more emitters, in the world or in a canvas. Playing, stopping and
-/// `IsPlaying` take in the systems on active descendants.
+// Sparks, glows, drops and confetti from one or more emitters, in the world or in a canvas. Playing, stopping and
+// `IsPlaying` take in the systems on active descendants.
 class ParticleSystem : public Drawable, public Animatable {
 public:
     void Describe(Fields& fields) override;
@@ -19,13 +19,13 @@ public:
     void OnAnimate(float dt) override;
     AnimatedProperty FindProperty(std::string_view name) override { return TintProperty(name, color); }
 
-    /// Starts from the beginning.
+    // Starts from the beginning.
     void Play();
-    /// Stops emitting; the living particles play out.
+    // Stops emitting; the living particles play out.
     void Stop();
-    /// Stops and removes all particles.
+    // Stops and removes all particles.
     void Clear();
-    /// True from `Play` until the last particle is gone.
+    // True from `Play` until the last particle is gone.
     bool IsPlaying() const;
 
     void SetColor(Color value) { color = value; }
@@ -48,7 +48,7 @@ private:
     float time = 0;
     float stopTime = 0;
     float endTime = 0;
-    /// The object's recent world positions by time, kept for as long as particles that stay behind can live.
+    // The object's recent world positions by time, kept for as long as particles that stay behind can live.
     std::deque<std::pair<float, Vec2>> path;
     float pathTime = 0;
 };

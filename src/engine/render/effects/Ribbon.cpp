@@ -8,7 +8,7 @@ namespace {
 struct Joint {
     Vec2 position;
     Vec2 normal;
-    /// From the first joint.
+    // From the first joint.
     float distance;
 };
 
@@ -28,7 +28,7 @@ std::vector<Joint> JointsOf(std::span<const Vec2> points) {
     return joints;
 }
 
-/// Long straight stretches are cut into about this many pieces, so that the width and colour curves show.
+// Long straight stretches are cut into about this many pieces, so that the width and colour curves show.
 constexpr float Pieces = 12;
 
 } // namespace
@@ -59,14 +59,16 @@ void Ribbon::DrawRibbon(Painter& painter, std::span<const Vec2> points, float ti
         const auto cornerAt = [&](float distance, float side) {
             const float t = (distance - a.distance) / (b.distance - a.distance), share = distance / length;
             const Vec2 across = Lerp(a.normal, b.normal, t) * (width * widthCurve.Evaluate(share) * (side - 0.5f));
-            return Corner{Lerp(a.position, b.position, t) + across, {(distance - tileStart) / tile, side},
+            return Corner{Lerp(a.position, b.position, t) + across,
+                          {(distance - tileStart) / tile, side},
                           color * gradient.Evaluate(share)};
         };
         for (float from = a.distance; from < b.distance;) {
             if (tileStart + tile <= from)
                 tileStart += tile;
             const float to = std::min({b.distance, tileStart + tile, from + length / Pieces});
-            painter.DrawPolygon(sprite, std::array{cornerAt(from, 0), cornerAt(to, 0), cornerAt(to, 1), cornerAt(from, 1)});
+            painter.DrawPolygon(sprite,
+                                std::array{cornerAt(from, 0), cornerAt(to, 0), cornerAt(to, 1), cornerAt(from, 1)});
             from = to;
         }
     }

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-/// A ribbon from its object back along the way the object came during the last `time` seconds.
+// A ribbon from its object back along the way the object came during the last `time` seconds.
 class TrailRenderer : public Ribbon {
 public:
     void Describe(Fields& fields) override;
@@ -26,7 +26,7 @@ private:
     };
 
     float time = 0.3f;
-    /// Newest first.
+    // Newest first.
     std::deque<Mark> marks;
 };
 

@@ -10,14 +10,14 @@ namespace engine {
 namespace {
 
 constexpr const char* FaceFiles[] = {"fonts/Comfortaa-Bold.ttf", "fonts/wqy-microhei.ttc"};
-/// Both faces are light for a game, so strokes are thickened by this share of the size. Small text rounds it away.
+// Both faces are light for a game, so strokes are thickened by this share of the size. Small text rounds it away.
 constexpr float ExtraWeight = 0.009f;
 
 constexpr int MeasuringSize = 500;
-/// A page is sent to the graphics card again for every new glyph, so it is only just high enough for the largest.
+// A page is sent to the graphics card again for every new glyph, so it is only just high enough for the largest.
 constexpr int PageWidth = 1024;
 constexpr int PageHeight = 2 * Fonts::LargestSize;
-/// When this many pages are full, the cache starts afresh with what is still in use.
+// When this many pages are full, the cache starts afresh with what is still in use.
 constexpr int MostPages = 6;
 
 } // namespace
@@ -28,7 +28,7 @@ public:
 
     TTF_Font* Measuring() const { return measuring.get(); }
 
-    /// The character's picture, and where the baseline starts in it.
+    // The character's picture, and where the baseline starts in it.
     std::pair<Bitmap, glm::ivec2> Render(char32_t code, int size, int stroke) {
         stroke += static_cast<int>(std::lround(ExtraWeight * static_cast<float>(size)));
         TTF_Font* font = rendering.get();

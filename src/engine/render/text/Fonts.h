@@ -7,30 +7,30 @@
 
 namespace engine {
 
-/// A rendered character in white.
+// A rendered character in white.
 struct Glyph {
-    /// Absent for a blank.
+    // Absent for a blank.
     std::shared_ptr<Texture> texture;
     Rect uv{};
-    /// In pixels from the start of the baseline, y up.
+    // In pixels from the start of the baseline, y up.
     Rect bounds{};
 };
 
-/// The game's typeface and its fallback for Chinese, Japanese and Korean, with the glyphs rendered so far.
+// The game's typeface and its fallback for Chinese, Japanese and Korean, with the glyphs rendered so far.
 class Fonts {
 public:
     static constexpr int LargestSize = 256;
-    /// As a share of the font size.
+    // As a share of the font size.
     static constexpr float CapHeight = 0.78f;
 
     Fonts();
     ~Fonts();
 
     bool Has(char32_t code);
-    /// How far a character moves the pen, and the correction between two, as shares of the font size.
+    // How far a character moves the pen, and the correction between two, as shares of the font size.
     float Advance(char32_t code) { return MetricsOf(code).advance; }
     float Kerning(char32_t left, char32_t right);
-    /// The character grown by `stroke` pixels all round. Valid until the next call.
+    // The character grown by `stroke` pixels all round. Valid until the next call.
     const Glyph& Render(char32_t code, int size, int stroke);
 
 private:

@@ -14,7 +14,7 @@ namespace {
 constexpr float LinePitch = 1.2f;
 constexpr float ShrinkStep = 0.96f;
 constexpr float Unlimited = std::numeric_limits<float>::infinity();
-/// A box that was sized by measuring its text must hold it, whatever the rounding.
+// A box that was sized by measuring its text must hold it, whatever the rounding.
 constexpr float Slack = 0.01f;
 
 std::u32string Decode(std::string_view text) {
@@ -27,18 +27,20 @@ std::u32string Decode(std::string_view text) {
 }
 
 bool IsWrittenWithoutSpaces(char32_t code) {
-    return (code >= 0x3000 && code <= 0x30ff) || (code >= 0x3400 && code <= 0x9fff) || (code >= 0xff00 && code <= 0xffef);
+    return (code >= 0x3000 && code <= 0x30ff) || (code >= 0x3400 && code <= 0x9fff) ||
+           (code >= 0xff00 && code <= 0xffef);
 }
 
 bool MayBreakBetween(char32_t before, char32_t after) {
-    constexpr std::u32string_view NeverFirst = U" !?,.:;)%»、。，．！？：；）」』】〜～…・ーぁぃぅぇぉっゃゅょァィゥェォッャュョ";
+    constexpr std::u32string_view NeverFirst =
+        U" !?,.:;)%»、。，．！？：；）」』】〜～…・ーぁぃぅぇぉっゃゅょァィゥェォッャュョ";
     constexpr std::u32string_view NeverLast = U"(«（「『【";
     if (NeverFirst.find(after) != NeverFirst.npos || NeverLast.find(before) != NeverLast.npos)
         return false;
     return before == U' ' || before == U'-' || IsWrittenWithoutSpaces(before) || IsWrittenWithoutSpaces(after);
 }
 
-/// A text on one endless line. Lengths are shares of the font size.
+// A text on one endless line. Lengths are shares of the font size.
 struct Run {
     struct Line {
         std::size_t begin;
@@ -89,11 +91,11 @@ struct Run {
     }
 
     std::u32string codes;
-    /// Where each character starts, and where the last one ends.
+    // Where each character starts, and where the last one ends.
     std::vector<float> pens{0};
 };
 
-/// 0 at the start of the box, 1 at its end.
+// 0 at the start of the box, 1 at its end.
 template <class Alignment>
 float ShareOf(Alignment alignment) {
     return static_cast<float>(alignment) / 2;

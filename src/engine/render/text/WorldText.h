@@ -9,7 +9,7 @@
 
 namespace engine {
 
-/// A label in the world, centred on its object. Its sizes are pixels of art, like a sprite's.
+// A label in the world, centred on its object. Its sizes are pixels of art, like a sprite's.
 class WorldText : public Drawable, public Animatable {
 public:
     void Describe(Fields& fields) override;

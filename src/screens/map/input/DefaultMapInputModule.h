@@ -2,9 +2,9 @@
 // on. A template may carry this in place of EventSystemMapInputModule.
 #pragma once
 
-#include <optional>
-
 #include "screens/map/input/MapInputModuleBase.h"
+
+#include <optional>
 
 namespace Tessel::Framework::MatchGame::Map {
 

@@ -1,10 +1,10 @@
 // Turns the player's touches into the drags and taps that the map listens to.
 #pragma once
 
-#include <functional>
-
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+
+#include <functional>
 
 namespace engine {
 class Camera;

@@ -1,9 +1,9 @@
 // A sideways map of four layers that move at different speeds. The third layer carries the levels and sets the limits.
 #pragma once
 
-#include <array>
-
 #include "engine/scene/Component.h"
+
+#include <array>
 
 namespace Tessel::Framework::MatchGame {
 

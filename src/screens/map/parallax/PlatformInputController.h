@@ -1,11 +1,11 @@
 // The controllers of the sideways parallax map: they turn touches, or the mouse, into five callbacks.
 #pragma once
 
-#include <functional>
-#include <span>
-
 #include "engine/input/Input.h"
 #include "engine/scene/Component.h"
+
+#include <functional>
+#include <span>
 
 namespace Tessel::Framework::MatchGame {
 
