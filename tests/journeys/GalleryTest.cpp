@@ -25,9 +25,7 @@ TEST_F(Gallery, FromTheMapIntoALevelAndOutAsAWinner) {
     Take("1-map");
 
     EnterLevel(34);
-    Bot bot;
-    for (int move = 0; move < 5; ++move)
-        bot.PlayOneMove();
+    Bot().PlayOneMove();
     StepSeconds(0.35f);
     Take("3-cakes");
     WinLevel();
