@@ -43,6 +43,14 @@ bool IsSoftwareOpenGl() {
     return name && std::string_view(name).starts_with("llvmpipe");
 }
 
+/// SDL frees a thread's last error message by itself only on threads that it started.
+Bitmap DecodeOnItsOwnThread(const std::string& file, const std::string& bytes, Detail detail) {
+    struct Cleanup {
+        ~Cleanup() { SDL_TLSCleanup(); }
+    } const cleanup;
+    return DecodeImage(file, bytes, detail);
+}
+
 } // namespace
 
 Device::Device(SDL_Window& window, bool waitForRefresh) : older(Current()) {
@@ -125,7 +133,8 @@ void Device::ContinuePreparing() {
 void Device::StartDecoding(const std::shared_ptr<Texture>& picture) {
     const std::string& file = picture->File();
     if (Assets::Exists(file) && !decoding.contains(picture))
-        decoding.emplace(picture, std::async(std::launch::async, DecodeImage, file, Assets::Read(file), detail));
+        decoding.emplace(picture,
+                         std::async(std::launch::async, DecodeOnItsOwnThread, file, Assets::Read(file), detail));
 }
 
 Bitmap Device::Rasterise(const DrawList& list, int width, int height) {
