@@ -3,7 +3,8 @@
 #include "activities/lottery/LotteryService.h"
 #include "activities/starbox/StarBoxService.h"
 #include "economy/inventory/KnapsackItemMgr.h"
-#include "engine/core/Files.h"
+#include "economy/shop/InAppPurchaseService.h"
+#include "economy/shop/StorePackageData.h"
 #include "engine/scene/Object.h"
 #include "shell/prefs/PresistentKey.h"
 #include "shell/prefs/PresistentService.h"
@@ -21,6 +22,7 @@ using namespace engine;
 
 constexpr int KillsPerSave = 8;
 constexpr int PlayerLevels[] = {26, 8, 18, 36, 12};
+constexpr int Packages[] = {10001, 10008};
 
 struct Ledger {
     static Ledger OfGame() {
@@ -63,7 +65,8 @@ private:
 
 class Kills : public SoakTest, public testing::WithParamInterface<int> {
 protected:
-    void PlayUntilKilled(int changes, long microseconds) {
+    // One who shops asks for a package at every few steps, and only payments count as changes.
+    void PlayUntilKilled(int changes, long microseconds, bool shops) {
         const LogCapture errors([](LogLevel level, std::string_view line) {
             if (level == LogLevel::Error) {
                 std::cerr << line << '\n';
@@ -74,15 +77,20 @@ protected:
         std::ofstream notes(folder / "notes", std::ios::binary);
         Ledger last;
         const auto note = [&] {
-            if (const Ledger now = Ledger::OfGame(); std::exchange(last, now) != now) {
-                notes.write(reinterpret_cast<const char*>(&now), sizeof now).flush();
-                if (changes-- == 0)
-                    KillThisProcessIn(microseconds);
-            }
+            const Ledger before = std::exchange(last, Ledger::OfGame());
+            if (last == before)
+                return;
+            notes.write(reinterpret_cast<const char*>(&last), sizeof last).flush();
+            if ((!shops || last.payments > before.payments) && changes-- == 0)
+                KillThisProcessIn(microseconds);
         };
         note();
         Object::Create("Clerk")->Add<EveryFrame>()->action = note;
-        PlayUntil([] { return false; });
+        PlayUntil([&] {
+            if (shops && Chance(30))
+                Game().IAPService().Buy(Game().IAPService().GetStorePackageItemForID(OneOf(Packages))->CommodityID);
+            return false;
+        });
     }
 
     std::vector<Ledger> ReadNotes() const {
@@ -107,7 +115,7 @@ TEST_P(Kills, LeaveEachFrameWholeOrAbsent) {
         // Most kills fall in or around the commit, which takes about a tenth of a millisecond.
         const int changes = random.Range(1, 8);
         const int microseconds = random.Range(1, Chance(80) ? 300 : 20'000);
-        ASSERT_EXIT(PlayUntilKilled(changes, microseconds), testing::KilledBySignal(SIGKILL), "");
+        ASSERT_EXIT(PlayUntilKilled(changes, microseconds, kill % 3 == 0), testing::KilledBySignal(SIGKILL), "");
 
         const std::vector<Ledger> notes = ReadNotes();
         ASSERT_GE(notes.size(), 2u);
