@@ -1,4 +1,6 @@
 // Has the bot play one level many times, and prints one line about it. `./check soak` runs it for every level.
+#include "board/play/Eliminate.h"
+#include "board/play/EliminateManager.h"
 #include "engine/core/Log.h"
 #include "support/board/BoardTest.h"
 #include "support/board/Playtest.h"
@@ -88,7 +90,7 @@ void PrintMovesNeeded(const Options& options) {
 
 int main(int argc, char** argv) {
     Options options;
-    bool movesNeeded = false, picture = false;
+    bool movesNeeded = false, picture = false, lesson = false;
     CLI::App app("Has a bot play a level, without boosters.", "tessel-playtest");
     app.add_option("level", options.level)->required();
     app.add_option("--seeds", options.seeds, "How many plays")->check(CLI::PositiveNumber);
@@ -96,6 +98,7 @@ int main(int argc, char** argv) {
     app.add_option("--attempt", options.attempt, "The play count, which chooses the variant");
     app.add_flag("--moves", movesNeeded, "Play with moves to spare, and print how many it takes; 0 is never");
     app.add_flag("--picture", picture, "Only draw the opening board, into screenshots/levels in the build folder");
+    app.add_flag("--lesson", lesson, "Leave the first step of the level's lesson in the picture");
     CLI11_PARSE(app, argc, argv);
 
     bool passed = true;
@@ -111,6 +114,8 @@ int main(int argc, char** argv) {
         if (picture) {
             Playtest(options.level).Open(options.firstSeed, options.attempt);
             StepSeconds(2.5f);
+            if (!lesson)
+                Eliminate::instance().Manager()->HideTutoral();
             Screenshot(Format("levels/{:03}", options.level));
         } else if (movesNeeded) {
             PrintMovesNeeded(options);

@@ -121,11 +121,12 @@ void ApplyWind(Fields& wind, Editor& editor) {
         editor.SetWindExist();
     editor.SetWindTimeInterval(Get(wind, "seconds", editor.GetCurrentPageData().wind.timeInterval));
     editor.GetCurrentPageData().wind.isJustShow = Get<bool>(wind, "justShow");
+    if (editor.GetCurrentPageData().wind.isJustShow)
+        return;
     const Source directions = wind.Take("fall").value_or(wind.Whole()["fall"]);
     for (const auto [h, w] : editor.Places())
         editor.SetWindDirection(h, w, DirectionAt(directions, {h, w}));
-    if (!editor.GetCurrentPageData().wind.isJustShow)
-        LinkFalls(editor, directions);
+    LinkFalls(editor, directions);
 }
 
 int NewEntry(Editor& editor, Kind kind) {

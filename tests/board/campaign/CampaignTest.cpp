@@ -1,0 +1,116 @@
+#include "board/model/level/EliminateConst.h"
+#include "engine/assets/Assets.h"
+#include "engine/host/SystemLanguage.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Text.h"
+#include "support/board/BoardTest.h"
+#include "support/board/Playtest.h"
+
+#include <map>
+#include <set>
+
+namespace EliminateModule::test {
+
+using namespace engine;
+
+namespace {
+
+using CampaignTest = BoardTest;
+
+// The levels are shared out, so that the parts run side by side.
+constexpr int PARTS = 10;
+class CampaignPartTest : public BoardTest, public testing::WithParamInterface<int> {};
+
+// The first attempt on which each of the level's variants is played.
+std::set<int> AttemptsOf(const EliminateLevelCoverData& cover) {
+    std::set<int> attempts{1};
+    for (auto slot = cover.index.begin(); slot != cover.index.end(); ++slot)
+        if (std::ranges::find(cover.index, *slot) == slot)
+            attempts.insert(cover.times[slot - cover.index.begin()]);
+    return attempts;
+}
+
+bool BotWins(const Playtest& playtest, int attempt) {
+    // Enough for a level that is won one time in five.
+    constexpr int SEEDS = 40;
+    for (int seed = 1; seed <= SEEDS; ++seed)
+        if (const Outcome outcome = playtest.Play(seed, attempt).outcome; outcome != Outcome::Lost)
+            return outcome == Outcome::Won;
+    return false;
+}
+
+TEST_P(CampaignPartTest, EveryLevelAndVariantCanBeWonWithItsLesson) {
+    for (int level = 1 + GetParam(); level <= Playtest::LevelCount(); level += PARTS) {
+        const Playtest playtest(level);
+        for (const int attempt : AttemptsOf(playtest.Cover())) {
+            SCOPED_TRACE(Format("level {}, attempt {}", level, attempt));
+            EXPECT_TRUE(BotWins(playtest, attempt));
+            EXPECT_FALSE(Driver().ShouldTutoral());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, CampaignPartTest, testing::Range(0, PARTS));
+
+TEST_F(CampaignTest, NoTwoLevelsHaveTheSameShape) {
+    std::map<std::set<std::pair<int, int>>, int> levelOfShape;
+    for (int level = 1; level <= Playtest::LevelCount(); ++level) {
+        const Playtest playtest(level);
+        std::set<std::pair<int, int>> shape;
+        for (const EliminateGridData& cell : playtest.Cover().SubLevelFor(1).pages.front().grids)
+            shape.emplace(cell.hIndex, cell.wIndex);
+        EXPECT_EQ(levelOfShape.emplace(shape, level).first->second, level);
+    }
+}
+
+TEST_F(CampaignTest, TargetsHaveIconsAndTheStarBarRunsForwards) {
+    for (int level = 1; level <= Playtest::LevelCount(); ++level) {
+        SCOPED_TRACE(Format("level {}", level));
+        const Playtest playtest(level);
+        for (const EliminateLevelData& variant : playtest.Cover().subLevels) {
+            EXPECT_FALSE(variant.targets.empty());
+            for (const EliminateTargetData& target : variant.targets)
+                EXPECT_TRUE(Assets::Exists(EliminateItemData::TargetPath(target.targetType)))
+                    << EnumName(target.targetType);
+            const int one = variant.scores[0], two = variant.scores[1], three = variant.scores[2];
+            EXPECT_TRUE(one < two && two <= 2 * one && two < three && 2 * three <= 3 * two);
+        }
+    }
+}
+
+TEST_F(CampaignTest, EveryLessonIsReadableInEveryLanguage) {
+    std::set<std::string> keys;
+    for (int level = 1; level <= Playtest::LevelCount(); ++level) {
+        const Playtest playtest(level);
+        for (const EliminateLevelData& variant : playtest.Cover().subLevels)
+            for (const TutoralWave& step : variant.tutoralData.waves)
+                keys.insert(step.info);
+    }
+    ASSERT_FALSE(keys.empty());
+
+    const ObjectHandle dialog = Template::Load("templates/board/tutoral/dialog.json").Instantiate();
+    Text& words = *dialog->GetAllInChildren<Text>().at(0);
+    using enum SystemLanguage;
+    for (const auto language :
+         {English, French, German, Japanese, Korean, Portuguese, Russian, Spanish, ChineseSimplified}) {
+        std::map<std::string, std::string> texts;
+        const Source file =
+            Assets::ReadJson(Format("{}/{}.json", EliminateConst::LOCALIZATION_PATH, EnumName(language)));
+        for (const Source& entry : file["datas"].Items())
+            texts[entry["key"].As<std::string>()] = entry["value"].As<std::string>();
+        for (const std::string& key : keys) {
+            SCOPED_TRACE(Format("{} in {}", key, EnumName(language)));
+            std::string text = texts[key];
+            std::ranges::replace(text, ';', '\n');
+            words.SetText(text);
+            EXPECT_FALSE(text.empty());
+            EXPECT_TRUE(TextLayout::CanShow(text));
+            EXPECT_TRUE(words.Layout().Fits());
+            EXPECT_GT(words.Layout().Shrinkage(), 0.7f);
+        }
+    }
+}
+
+} // namespace
+
+} // namespace EliminateModule::test
