@@ -43,7 +43,7 @@ bool IsSoftwareOpenGl() {
     return name && std::string_view(name).starts_with("llvmpipe");
 }
 
-/// SDL frees a thread's last error message by itself only on threads that it started.
+// SDL frees a thread's last error message by itself only on threads that it started.
 Bitmap DecodeOnItsOwnThread(const std::string& file, const std::string& bytes, Detail detail) {
     struct Cleanup {
         ~Cleanup() { SDL_TLSCleanup(); }
