@@ -1,6 +1,7 @@
 #include "app/Game.h"
 #include "app/host/DesktopHost.h"
 #include "engine/core/Log.h"
+#include "engine/render/Display.h"
 
 #include <CLI/CLI.hpp>
 
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
         game.Run();
     } catch (const std::exception& error) {
         std::cerr << "tessel: " << error.what() << '\n';
+        engine::Display::AlertWithoutWindow("Tessel", error.what());
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

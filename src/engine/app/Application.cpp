@@ -127,6 +127,8 @@ void Application::Start() {
         display = std::make_unique<Display>(options.title, false);
         if (!options.icon.empty())
             display->SetIcon(Sprite::Load(options.icon));
+        // Someone who started the game from the desktop sees no terminal.
+        store.SetTroubleReport([&shown = *display](const std::string& message) { shown.Alert(message); });
     }
     if (!options.savePath.empty())
         store.Open(options.savePath);
@@ -137,6 +139,7 @@ void Application::Start() {
 void Application::Stop() {
     Global<Scene>().Clear();
     Global<KeyValueStore>().Commit();
+    Global<KeyValueStore>().SetTroubleReport(nullptr);
     display.reset();
     DestroyGlobals();
     current = nullptr;

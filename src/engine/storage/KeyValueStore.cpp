@@ -39,7 +39,7 @@ void KeyValueStore::Open(const std::string& path) {
         values = file->ReadAll();
     } catch (const SaveFile::Damaged& damage) {
         file.reset();
-        Log::Error("{}; it is kept as {}, and the game starts anew", damage.what(), SetAside(path));
+        ReportTrouble(Format("{}; it is kept as {}, and the game starts anew", damage.what(), SetAside(path)));
         file = std::make_unique<SaveFile>(path);
         values.clear();
     }
@@ -80,8 +80,14 @@ void KeyValueStore::Commit() {
         failing = false;
     } catch (const Error& error) {
         if (!std::exchange(failing, true))
-            Log::Error("{}; progress is not being saved", error.what());
+            ReportTrouble(Format("{}; progress is not being saved", error.what()));
     }
+}
+
+void KeyValueStore::ReportTrouble(const std::string& message) {
+    Log::Error("{}", message);
+    if (tellPlayer)
+        tellPlayer(message);
 }
 
 } // namespace engine

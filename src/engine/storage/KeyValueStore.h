@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -30,14 +31,20 @@ public:
     // All or nothing. A failure is logged, and the writes are tried again with the next change.
     void Commit();
 
+    // Who also tells the player of a damaged save, or of one that can no longer be written; the log always hears of
+    // it. The text is one sentence.
+    void SetTroubleReport(std::function<void(const std::string&)> report) { tellPlayer = std::move(report); }
+
 private:
     void Changed(std::string_view key);
+    void ReportTrouble(const std::string& message);
 
     std::map<std::string, std::string, std::less<>> values;
     std::set<std::string> unsaved;
     bool failing = false;
     bool commitDue = false;
     std::unique_ptr<SaveFile> file;
+    std::function<void(const std::string&)> tellPlayer;
 };
 
 } // namespace engine

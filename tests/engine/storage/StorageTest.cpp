@@ -19,13 +19,16 @@ using testing::ThrowsMessage;
 class Saves : public LogTest {
 protected:
     KeyValueStore& Reopen() {
-        store.emplace().Open(path);
+        store.emplace().SetTroubleReport([this](const std::string& message) { told.push_back(message); });
+        store->Open(path);
         return *store;
     }
 
     TempFolder folder;
     std::string path = folder / "new/save.db";
     std::optional<KeyValueStore> store;
+    // What the player was told, beside the log.
+    std::vector<std::string> told;
 };
 
 TEST_F(Saves, OnlyWhatWasCommittedIsThereNextTime) {
@@ -71,7 +74,10 @@ TEST_F(Saves, ADamagedFileIsSetAsideUntouched) {
         Files::WriteText(path, bytes);
         EXPECT_FALSE(Reopen().Has("key0"));
         EXPECT_TRUE(Files::ReadText(path + suffix) == bytes) << suffix;
+        ASSERT_FALSE(told.empty());
+        EXPECT_THAT(told.back(), HasSubstr(path + suffix + ", and the game starts anew"));
     }
+    EXPECT_EQ(told.size(), std::size(damages));
 }
 
 TEST_F(Saves, AFullDiskIsReportedAndTheWritesAreMadeOnceThereIsRoom) {
@@ -86,12 +92,16 @@ TEST_F(Saves, AFullDiskIsReportedAndTheWritesAreMadeOnceThereIsRoom) {
     setrlimit(RLIMIT_FSIZE, &noRoom);
     store->Set("coins", "0");
     store->Commit();
+    store->Set("coins", "1");
+    store->Commit();
     setrlimit(RLIMIT_FSIZE, &room);
     std::signal(SIGXFSZ, handler);
 
     store->Set("lives", "5");
     store->Commit();
-    EXPECT_EQ(Reopen().Get("coins"), "0");
+    EXPECT_EQ(Reopen().Get("coins"), "1");
+    ASSERT_EQ(told.size(), 1U) << "once for as long as the writes fail";
+    EXPECT_THAT(told[0], HasSubstr("progress is not being saved"));
 }
 
 TEST(Ciphers, AgreeWithPublishedValuesAndRefuseBadInput) {
