@@ -89,6 +89,26 @@ TEST_F(TargetsTest, ACollectorTakesItsShareAndThenCountsItself) {
     }
 }
 
+TEST_F(TargetsTest, PiecesThatSlideIntoASpecialPieceFlyToTheCollectorFromIt) {
+    auto level = Still({"1 1 1 1 # Collector"});
+    level.targets = {{Match1, 10}, {Collector, 2}};
+    CellData(level, {0, 5}).items[0].collectData = {Match1, 4};
+    Stage(level);
+    React().SyntheticReactions(Rules().MatchSynthetic(), 0);
+
+    GridHandle made;
+    for (int w = 0; w < 4; ++w)
+        if (Item({0, w}) && EliminateRule::IsPropType(Item({0, w})->GetItemType()))
+            made = Cell({0, w});
+    ASSERT_TRUE(made);
+    // The pictures wait for their pieces to arrive before they set off.
+    std::vector<engine::Vec2> waiting;
+    for (const auto& object : Find("effects").Children())
+        if (object->Name() == "fly_match1" && !object->IsActive())
+            waiting.push_back(object->Position());
+    EXPECT_THAT(waiting, testing::AllOf(testing::SizeIs(4), testing::Each(made->Position())));
+}
+
 TEST_F(TargetsTest, FlightsOutliveAClosedLevelHarmlessly) {
     Stage({"1 1 1 # M2"}, {{Match1, 10}});
     React().TryPropReaction(Item({0, 4}));

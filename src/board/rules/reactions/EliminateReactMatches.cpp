@@ -70,11 +70,12 @@ void EliminateReact::DestroyMatchedItem(MatchClearing& clearing, ItemHandle item
 
     const float flightDelay = slidesIn ? 0.1f * order : makesSpecial ? NO_DELAY : destroyDelay;
     FlyInfo flight = FlyInfo::From(item, target, order, flightDelay);
+    // A piece that slides into the special piece flies from there, once it has arrived.
+    if (slidesIn)
+        flight.position = match.syntheticGrid->Position();
     if (const ItemHandle collector = GetTypeCollector(target)) {
         CollectFlyReaction(flight, collector);
     } else if (mayFly && isTarget) {
-        if (slidesIn)
-            flight.position = match.syntheticGrid->Position();
         clearing.targetFlights.push_back(flight);
     } else {
         manager->FreshTarget(target, -1, false);
