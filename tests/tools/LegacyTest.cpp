@@ -27,6 +27,11 @@ TEST_F(OlderLevels, ATwinKeepsAllThatItHasKeysFor) {
         TryBuild(ReadText(engine::test::SourceFolder() + "/tests/tools/every_section.txt"))->cover.subLevels[0];
     const EliminateLevelData back = EliminateLevelJsonData::ToEliminateLevelJsonData(level).ToEliminateLevelData();
 
+    const EliminateRoadData road = level.pages[0].Roads()[0];
+    const EliminateRoadJsonData roadTwin = EliminateRoadJsonData::toEliminateRoadJsonData(road);
+    EXPECT_EQ(roadTwin.document.json.Dump(), engine::Json::Parse(R"({"ph": [0, 0, 0], "pw": [0, 1, 2]})").Dump());
+    EXPECT_EQ(roadTwin.ToEliminateRoadData().pathW, road.pathW);
+
     level.magicChargeData = {};
     level.tutoralData.waves[0].imageInfo = "";
     level.pages[0].roads = {};

@@ -263,7 +263,7 @@ Json ToLegacyJson(const Record& record) {
     return Write(record);
 }
 
-#define INSTANTIATE(Stem, Record)                                                                                      \
+#define INSTANTIATE(Stem, Record, ...)                                                                                 \
     template Record FromLegacyJson<Record>(const Source&);                                                             \
     template Json ToLegacyJson<Record>(const Record&);
 FOR_EACH_LEGACY_TWIN(INSTANTIATE)

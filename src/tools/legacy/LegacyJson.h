@@ -14,24 +14,35 @@ Record FromLegacyJson(const engine::Source& twin);
 template <class Record>
 engine::Json ToLegacyJson(const Record& record);
 
-#define LEGACY_TWIN(Stem, Record)                                                                                      \
+#define LEGACY_TWIN(Stem, Record, Writer)                                                                              \
     struct Eliminate##Stem##JsonData {                                                                                 \
         engine::Document document;                                                                                     \
         Record ToEliminate##Stem##Data() const {                                                                       \
             return FromLegacyJson<Record>(document.Root());                                                            \
         }                                                                                                              \
-        static Eliminate##Stem##JsonData ToEliminate##Stem##JsonData(const Record& record) {                           \
+        static Eliminate##Stem##JsonData Writer(const Record& record) {                                                \
             return {{#Stem, ToLegacyJson(record)}};                                                                    \
         }                                                                                                              \
     };
 
 // clang-format off
+// The road's writer has always been spelt with a small letter.
 #define FOR_EACH_LEGACY_TWIN(TWIN)                                                                                     \
-    TWIN(Level, EliminateLevelData) TWIN(Page, EliminatePageData) TWIN(Grid, EliminateGridData)                        \
-    TWIN(Item, EliminateItemData) TWIN(Collect, EliminateCollectData) TWIN(Spwan, EliminateSpawnData)                  \
-    TWIN(Exit, EliminateExitData) TWIN(Portal, EliminatePortalData) TWIN(ClapBoard, EliminateClapBoardData)            \
-    TWIN(Generate, EliminateGenerateData) TWIN(RandomItem, EliminateRandomItemData) TWIN(Road, EliminateRoadData)      \
-    TWIN(Target, EliminateTargetData) TWIN(Tutoral, EliminateTutoralData) TWIN(Wind, EliminateWindData)
+    TWIN(Level, EliminateLevelData, ToEliminateLevelJsonData)                                                          \
+    TWIN(Page, EliminatePageData, ToEliminatePageJsonData)                                                             \
+    TWIN(Grid, EliminateGridData, ToEliminateGridJsonData)                                                             \
+    TWIN(Item, EliminateItemData, ToEliminateItemJsonData)                                                             \
+    TWIN(Collect, EliminateCollectData, ToEliminateCollectJsonData)                                                    \
+    TWIN(Spwan, EliminateSpawnData, ToEliminateSpwanJsonData)                                                          \
+    TWIN(Exit, EliminateExitData, ToEliminateExitJsonData)                                                             \
+    TWIN(Portal, EliminatePortalData, ToEliminatePortalJsonData)                                                       \
+    TWIN(ClapBoard, EliminateClapBoardData, ToEliminateClapBoardJsonData)                                              \
+    TWIN(Generate, EliminateGenerateData, ToEliminateGenerateJsonData)                                                 \
+    TWIN(RandomItem, EliminateRandomItemData, ToEliminateRandomItemJsonData)                                           \
+    TWIN(Road, EliminateRoadData, toEliminateRoadJsonData)                                                             \
+    TWIN(Target, EliminateTargetData, ToEliminateTargetJsonData)                                                       \
+    TWIN(Tutoral, EliminateTutoralData, ToEliminateTutoralJsonData)                                                    \
+    TWIN(Wind, EliminateWindData, ToEliminateWindJsonData)
 // clang-format on
 
 FOR_EACH_LEGACY_TWIN(LEGACY_TWIN)
