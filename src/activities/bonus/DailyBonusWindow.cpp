@@ -2,6 +2,7 @@
 
 #include "activities/bonus/DailyBonusItemView.h"
 #include "activities/bonus/DailyBonusViewModel.h"
+#include "engine/core/Log.h"
 
 namespace Tessel::Framework::MatchGame {
 
@@ -33,6 +34,11 @@ void DailyBonusWindow::OnBind() {
     BindText(titleText, model.TitleText);
     BindText(claimText, model.ClaimText);
     BindText(claimx2Text, model.Claimx2Text);
+}
+
+void DailyBonusWindow::OnCreate(const Bundle& bundle) {
+    PromotionWindow::OnCreate(bundle);
+    Log::Info("DBW oncreate successed");
 }
 
 } // namespace Tessel::Framework::MatchGame

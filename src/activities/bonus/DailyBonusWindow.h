@@ -13,6 +13,7 @@ public:
 
 private:
     void OnBind() override;
+    void OnCreate(const engine::Bundle& bundle) override;
 
     engine::Handle<engine::Object> ShowEffectGo;
     engine::Handle<engine::Button> claimBtn, makeItDouble;

@@ -2,6 +2,7 @@
 
 #include "activities/offer/OnSaleItemView.h"
 #include "activities/offer/OnSaleWindowViewModel.h"
+#include "engine/core/Log.h"
 
 namespace Tessel::Framework::MatchGame {
 
@@ -41,6 +42,11 @@ void OnSaleWindow::OnBind() {
     BindText(BuyPriceText, model.BuyPriceText);
     BindText(DiscountText, model.DiscountText);
     BindText(OffText, model.OffText);
+}
+
+void OnSaleWindow::OnCreate(const Bundle& bundle) {
+    PromotionWindow::OnCreate(bundle);
+    Log::Info("DBW oncreate successed");
 }
 
 } // namespace Tessel::Framework::MatchGame

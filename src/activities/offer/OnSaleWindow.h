@@ -13,6 +13,7 @@ public:
 
 private:
     void OnBind() override;
+    void OnCreate(const engine::Bundle& bundle) override;
 
     engine::Handle<engine::Button> closeBtn, claimBtn;
     engine::Handle<engine::Text> Title, Price_Orgin, Price_Current, BuyPriceText, DiscountText, OffText;
