@@ -52,6 +52,20 @@ TEST_F(ActivityJourney, TheDailyTaskOpensOncePaysOnceAndIsFreshAWeekLater) {
     EXPECT_EQ(TextOf("Bar"), "0 / 3");
 }
 
+TEST_F(ActivityJourney, AtMidnightTheHomeScreenTradesYesterdaysTaskForTodays) {
+    startTime = DateTime(2026, 3, 2, 23, 58);
+    LaunchAtLevel(14);
+    GoHome();
+    ASSERT_TRUE(HasEntry(Monday));
+    ASSERT_FALSE(HasEntry(Monday + 1));
+    StepSeconds(125);
+    EXPECT_FALSE(HasEntry(Monday)) << "its day is over";
+    ASSERT_TRUE(HasEntry(Monday + 1));
+    TapEntry(Monday + 1);
+    WaitForWindow("DailyActivityWindow");
+    EXPECT_TRUE(TextOf("Timer").starts_with("23:5")) << TextOf("Timer");
+}
+
 TEST_F(ActivityJourney, TheFairShowsAGiftBeforeItIsEarnedAndPaysItOnce) {
     LaunchAtHome(23);
     ReportWin({.itemDestroyCounter = {{1, 200}, {4, 150}}});

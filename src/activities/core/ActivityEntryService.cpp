@@ -42,12 +42,23 @@ void ActivityEntryService::Active(std::vector<Activity*> inAction) {
         ReleaseEntries();
         BuildEntries();
     });
+    // At midnight one day's activity ends and the next one's begins, while the home screen shows. The entries are
+    // built anew on the next frame, since the service tells of the change while they are being built.
+    ActivityTools::Game().ActivityService().OnActivityStateChanged().Subscribe(
+        this, [this](ActivityService& service) { isOutOfDate = service.GetInActionActivities() != activities; });
     BuildEntries();
 }
 
 void ActivityEntryService::UnActive() {
     ReleaseEntries();
     Task::TaskStateChanged().Unsubscribe(this);
+    ActivityTools::Game().ActivityService().OnActivityStateChanged().Unsubscribe(this);
+    isOutOfDate = false;
+}
+
+void ActivityEntryService::OnFrame(float) {
+    if (isOutOfDate)
+        Active(ActivityTools::Game().ActivityService().GetInActionActivities());
 }
 
 bool ActivityEntryService::ShouldShowEntry(int activtyId) const {

@@ -24,6 +24,7 @@ public:
     };
 
     void Describe(engine::Fields& fields) override;
+    void OnFrame(float dt) override;
 
     void Active(std::vector<Activity*> inAction);
     void UnActive();
@@ -44,6 +45,7 @@ private:
     std::vector<engine::Handle<ActivityEntry>> activityEntries;
     std::map<int, engine::Handle<ActivityEntry>> activityEntriesMap; // every entry ever made, for reuse
     std::vector<Activity*> activities;
+    bool isOutOfDate = false; // an activity has opened or closed since the entries were built
 };
 
 } // namespace Tessel::Framework::MatchGame
