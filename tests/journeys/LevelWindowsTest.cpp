@@ -42,7 +42,7 @@ protected:
             prefs.SetBool("EnjoyMarked", true);
             const auto board =
                 DrawLevel({"1 2 1 3 4 5", "3 1 4 5 2 3", "4 5 2 3 4 2", "2 3 4 2 5 3", "5 2 5 4 3 2"}, options);
-            InstallCampaign(board, LastLevel, HardLevel);
+            InstallCampaign(board, LastLevel, {.isHard = [](int level) { return level == HardLevel; }});
         });
     }
 

@@ -101,12 +101,13 @@ EliminateSpawnData& SpawnerData(EliminateLevelData& level, GridPlace place) {
     return *cell.spawners[Index(cell.direction)];
 }
 
-void InstallCampaign(const EliminateLevelData& level, int lastLevel, int hardLevel) {
+void InstallCampaign(const EliminateLevelData& level, int lastLevel, const CampaignTable& table) {
     std::string rows;
     for (int number = 1; number <= lastLevel; ++number) {
         InstallLevel(number, level);
-        rows += engine::Format(R"({}{{"ID": {}, "Type": {}, "OneStar": 1, "TwoStars": 2, "ThreeStars": 9999999}})",
-                               number > 1 ? "," : "", number, number == hardLevel ? 1 : 0);
+        rows += engine::Format(R"({}{{"ID": {}, "Type": {:d}, "OneStar": {}, "TwoStars": {}, "ThreeStars": {}}})",
+                               number > 1 ? "," : "", number, table.isHard(number), table.oneStar, table.twoStars,
+                               table.threeStars);
     }
     engine::Assets::Override("tables/LevelData.json", "[" + rows + "]");
 }

@@ -2,6 +2,7 @@
 
 #include "board/model/level/EliminateLevelData.h"
 
+#include <functional>
 #include <string>
 
 namespace EliminateModule::test {
@@ -35,9 +36,16 @@ EliminateSpawnData& SpawnerData(EliminateLevelData& level, GridPlace place);
 // The drawing's word for a kind.
 std::string WordOf(EliminateItemType kind);
 
+// The level table of a campaign of one level: the stars' scores, and which levels are hard. By default any win rates
+// two stars.
+struct CampaignTable {
+    int oneStar = 1, twoStars = 2, threeStars = 9999999;
+    std::function<bool(int)> isHard = [](int) { return false; };
+};
+
 // Serves the record as that level's file until the application ends.
 void InstallLevel(int number, const EliminateLevelData& level);
-// The same for every level up to `lastLevel`, with a level table to match: any win rates two stars.
-void InstallCampaign(const EliminateLevelData& level, int lastLevel, int hardLevel = 0);
+// The same for every level up to `lastLevel`, with a level table to match.
+void InstallCampaign(const EliminateLevelData& level, int lastLevel, const CampaignTable& table = {});
 
 } // namespace EliminateModule::test

@@ -5,7 +5,6 @@
 #include "app/host/DesktopHost.h"
 #include "economy/inventory/KnapsackItemMgr.h"
 #include "engine/assets/Assets.h"
-#include "engine/core/Strings.h"
 #include "shell/level/GameStatisticsData.h"
 #include "support/board/DrawnLevel.h"
 
@@ -29,13 +28,8 @@ Handle<ActivityEntry> EntryOf(int activityId) {
 ActivityTest::ActivityTest() {
     overrideAssets = [] {
         using namespace EliminateModule::test;
-        const auto board = DrawLevel(RandomBoard(), {.targets = {{EliminateModule::EliminateItemType::Match1, 99}}});
-        std::vector<std::string> rows;
-        for (int level = 1; level <= 40; ++level) {
-            InstallLevel(level, board);
-            rows.push_back(Format(R"({{"ID": {}, "OneStar": 1000, "TwoStars": 15000, "ThreeStars": 20000}})", level));
-        }
-        UseTable("LevelData", "[" + Join(rows, ",") + "]");
+        InstallCampaign(DrawLevel(RandomBoard(), {.targets = {{EliminateModule::EliminateItemType::Match1, 99}}}), 40,
+                        {.oneStar = 1000, .twoStars = 15000, .threeStars = 20000});
     };
 }
 

@@ -3,10 +3,8 @@
 #include "board/play/Eliminate.h"
 #include "economy/inventory/KnapsackItemMgr.h"
 #include "economy/lives/PlayerLifeService.h"
-#include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Global.h"
-#include "engine/core/Strings.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -43,13 +41,9 @@ void InstallDrawnLevels(int count) {
     using namespace EliminateModule::test;
     const auto board = DrawLevel({"1 2 1 3 4 5", "3 1 4 5 2 3", "4 5 2 3 4 2", "2 3 4 2 5 3", "5 2 5 4 3 2"},
                                  {.moves = 20, .targets = {{EliminateModule::EliminateItemType::Match1, 100}}});
-    std::vector<std::string> rows;
-    for (int level = 1; level <= count; ++level) {
-        InstallLevel(level, board);
-        rows.push_back(
-            Format(R"({{"ID": {}, "Type": {:d}, "TwoStars": 1000, "ThreeStars": 2000}})", level, level % 10 == 0));
-    }
-    Assets::Override("tables/LevelData.json", "[" + Join(rows, ",") + "]");
+    InstallCampaign(board, count, {.oneStar = 0, .twoStars = 1000, .threeStars = 2000, .isHard = [](int level) {
+                                       return level % 10 == 0;
+                                   }});
 }
 
 } // namespace
