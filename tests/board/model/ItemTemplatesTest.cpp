@@ -2,6 +2,7 @@
 #include "board/model/level/EliminateItemData.h"
 #include "engine/scene/Template.h"
 #include "support/EngineTest.h"
+#include "support/board/ItemKinds.h"
 
 namespace EliminateModule {
 namespace {
@@ -9,32 +10,21 @@ namespace {
 using namespace engine;
 using Kind = EliminateItemType;
 
-class ItemTemplatesTest : public test::EngineTest {
+class ItemTemplatesTest : public engine::test::EngineTest {
 protected:
-    // The kinds that stand in a cell as an item of their own.
-    static std::vector<Kind> ItemKinds() {
-        using enum EliminateItemType;
-        std::vector kinds{Shooter, Scallop,      DevilAngel, Train,  TrainTail, TrainTarget,
-                          Linker,  LinkListener, Collector,  DyeBag, DyeOnlyBag};
-        for (Kind kind = Match1; kind <= FruitBowlListener; kind = kind + 1)
-            if (!EliminateItemData::GetItemAssetBasePath(kind).empty() && kind != ClapBoard && kind != Line)
-                kinds.push_back(kind);
-        return kinds;
-    }
-
     static EliminateItemTraits TraitsOf(Kind kind) {
         return Template::Load(EliminateItemData::GetItemAssetPath(kind)).Instantiate()->Get<EliminateItem>()->Traits();
     }
 };
 
 TEST_F(ItemTemplatesTest, EveryKindHasATemplateOfItsOwnKind) {
-    ASSERT_EQ(ItemKinds().size(), 177u + 11u);
-    for (const Kind kind : ItemKinds())
+    ASSERT_EQ(test::KindsWithTemplates().size(), 177u + 11u);
+    for (const Kind kind : test::KindsWithTemplates())
         EXPECT_EQ(TraitsOf(kind).itemType, kind) << EnumName(kind);
 }
 
 TEST_F(ItemTemplatesTest, WhateverCountsHasAnIconAndWhateverFliesAPicture) {
-    for (const Kind kind : ItemKinds()) {
+    for (const Kind kind : test::KindsWithTemplates()) {
         SCOPED_TRACE(EnumName(kind));
         const auto traits = TraitsOf(kind);
         for (const auto& [target, flies] :
@@ -54,7 +44,7 @@ TEST_F(ItemTemplatesTest, WhateverCountsHasAnIconAndWhateverFliesAPicture) {
 }
 
 TEST_F(ItemTemplatesTest, EveryBreakEffectExists) {
-    for (const Kind kind : ItemKinds()) {
+    for (const Kind kind : test::KindsWithTemplates()) {
         SCOPED_TRACE(EnumName(kind));
         const auto item = Template::Load(EliminateItemData::GetItemAssetPath(kind)).Instantiate()->Get<EliminateItem>();
         item->InitialItem(nullptr);
@@ -68,14 +58,14 @@ TEST_F(ItemTemplatesTest, EveryBreakEffectExists) {
 TEST_F(ItemTemplatesTest, ANewbornItemIsReleasedByItsAnimation) {
     for (const bool isPropBorn : {false, true}) {
         std::vector<ItemHandle> items;
-        for (const Kind kind : ItemKinds()) {
+        for (const Kind kind : test::KindsWithTemplates()) {
             items.push_back(
                 Template::Load(EliminateItemData::GetItemAssetPath(kind)).Instantiate()->Get<EliminateItem>());
             items.back()->InitialItem(nullptr);
             items.back()->Born(isPropBorn);
         }
         EXPECT_FALSE(items.back()->CanInterrupt() && items.front()->CanInterrupt());
-        test::StepSeconds(0.5f);
+        engine::test::StepSeconds(0.5f);
         for (const auto& item : items)
             EXPECT_TRUE(item->CanInterrupt() && item->CanFall()) << EnumName(item->GetItemType());
     }

@@ -1,6 +1,6 @@
 #include "board/model/items/ICollection.h"
-#include "board/model/level/EliminateItemData.h"
 #include "engine/render/SpriteRenderer.h"
+#include "support/board/ItemKinds.h"
 #include "support/board/StagedBoardTest.h"
 
 namespace EliminateModule::test {
@@ -24,14 +24,7 @@ protected:
 TEST_F(ItemTest, EveryTemplateMakesItsKindWhichIsBornAndCanBeDestroyed) {
     Stage({"."});
     const auto cell = Cell({0, 0});
-    std::vector kinds{Shooter, Scallop,      DevilAngel, Train,  TrainTail, TrainTarget,
-                      Linker,  LinkListener, Collector,  DyeBag, DyeOnlyBag};
-    for (const auto kind : engine::EnumValues<Kind>())
-        if (!EliminateItemData::GetItemAssetBasePath(kind).empty() && kind != ClapBoard && kind != Line)
-            kinds.push_back(kind);
-    EXPECT_EQ(kinds.size(), 177u + 11);
-
-    for (const auto kind : kinds) {
+    for (const auto kind : KindsWithTemplates()) {
         SCOPED_TRACE(engine::EnumName(kind));
         const auto item = EliminateItem::Take(Driver(), kind);
         EXPECT_EQ(item->GetItemType(), kind);

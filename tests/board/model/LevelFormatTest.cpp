@@ -164,11 +164,12 @@ TEST_F(LevelFormatTest, ABadTextSaysWhatIsWrong) {
     struct Case {
         std::string_view good, bad, complaint;
     };
-    constexpr Case cases[] = {
+    const std::string pastTheLastKind = engine::Format("~1~{}$", ITEM_TYPE_COUNT);
+    const Case cases[] = {
         {"_25_", "_2x_", "\"2x\" is not a whole number"},
         {"_25_", "_99999999999_", "not a whole number"},
         {"_100+200+300_", "__", "no score"},
-        {"~1~3$", "~1~248$", "not an item kind"},
+        {"~1~3$", pastTheLastKind, "not an item kind"},
         {"~1~3$", "~7~3$", "not a direction"},
         {"~1~3$", "~4~3$", "no fall direction"},
         {"3$0ba1$", "3$0b$", "flags and cell"},
