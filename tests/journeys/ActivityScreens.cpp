@@ -86,8 +86,8 @@ TEST_P(ActivityScreens, EveryTextFits) {
     Look("tips");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ActivityScreens,
-                         ::testing::Values("en", "de", "ru", "ja", "fr", "ko", "pt", "es", "zh"));
+INSTANTIATE_TEST_SUITE_P(Languages, ActivityScreens, ::testing::ValuesIn(GAME_LANGUAGES),
+                         [](const auto& language) { return language.param; });
 
 } // namespace
 } // namespace Tessel::Framework::MatchGame::test

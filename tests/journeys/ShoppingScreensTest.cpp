@@ -56,7 +56,7 @@ TEST_P(ShoppingScreensTest, EveryTextFits) {
     Look("host-exit");
 }
 
-INSTANTIATE_TEST_SUITE_P(In, ShoppingScreensTest, testing::Values("en", "fr", "de", "ja", "ko", "pt", "ru", "es", "zh"),
+INSTANTIATE_TEST_SUITE_P(In, ShoppingScreensTest, testing::ValuesIn(GAME_LANGUAGES),
                          [](const auto& language) { return language.param; });
 
 } // namespace

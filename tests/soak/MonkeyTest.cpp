@@ -71,7 +71,7 @@ private:
 
 TEST_P(Monkey, LeavesAGameThatCanBePlayed) {
     Seed(GetParam());
-    systemLanguage = OneOf(std::array{"en", "fr", "de", "ja", "ko", "pt", "ru", "es", "zh"});
+    systemLanguage = OneOf(GAME_LANGUAGES);
     startTime = startTime.AddMinutes(random.Range(0, 7 * 24 * 60));
     if (const int level = PlayerLevels[GetParam() % std::size(PlayerLevels)]; level == 0) {
         Launch();

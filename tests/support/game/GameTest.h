@@ -11,6 +11,7 @@
 #include "support/Folders.h"
 #include "support/game/ScriptedHost.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -22,6 +23,9 @@ using engine::test::Screenshot;
 using engine::test::StepFrames;
 using engine::test::StepSeconds;
 using engine::test::StepUntil;
+
+// The codes of the languages that the game speaks, as a device gives them: for `systemLanguage`.
+inline constexpr std::array<const char*, 9> GAME_LANGUAGES{"en", "fr", "de", "ja", "ko", "pt", "ru", "es", "zh"};
 
 class GameTest : public engine::test::LogTest {
 protected:
