@@ -80,7 +80,6 @@ public:
     EliminateSound& Sounds() const { return *sounds; }
     EliminateRule& Rules() const { return *rules; }
     EliminateReact& Reactions() const { return *reactions; }
-    EliminateMove& Mover() const { return *mover; }
     EliminateInteraction& Interaction() const { return *interaction; }
     EliminateGamingUI& GamingUI() const { return *gamingUI; }
     EliminateTutoral& Tutoral() const { return *tutoral; }

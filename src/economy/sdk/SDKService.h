@@ -31,7 +31,6 @@ public:
 
     SDKMessageHandle& GetSDKMessageHandle() const { return *sdkMessageHandle; }
     SDK::Orvel::OrvelSDKService& OrvelSdkService() const { return *orvelSdkService; }
-    SDK::Orvel::OVDataAgent& OvDataAgent() const { return *ovDataAgent; }
 
     // Always answered through the message handle: at once with false, or later as shown and then closed.
     void ShowInterstitial(const std::string& page);

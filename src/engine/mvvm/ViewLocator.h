@@ -15,10 +15,6 @@ public:
     Handle<T> LoadView(const std::string& name) {
         return ViewOn<T>(Instantiate(name));
     }
-    template <class T>
-    ProgressTask<Handle<T>> LoadViewAsync(const std::string& name) {
-        return ProgressTask<Handle<T>>::Start(&AwaitView<T>, InstantiateAsync(name), Handle<WindowContainer>());
-    }
 
     // Puts the window, hidden, into the container; into the global window manager when none is given.
     template <class T>

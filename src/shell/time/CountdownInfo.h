@@ -27,7 +27,6 @@ public:
     bool IsDispose() const { return isDispose; }
 
     engine::DateTime EndTime() const { return endTime; }
-    void SetEndTime(engine::DateTime value) { endTime = value; }
     // As of the latest update; negative after the end.
     engine::TimeSpan RemainTimeSpan() const { return remainTimeSpan; }
 

@@ -43,9 +43,7 @@ public:
     static EliminatePrePropData Default() { return {}; }
 
     const std::vector<PrePropRandomData>& PrePropRandomDatas() const { return prePropRandomDatas; }
-    void SetPrePropRandomDatas(std::vector<PrePropRandomData> value) { prePropRandomDatas = std::move(value); }
     const std::vector<PrePropType>& SelectedPreProps() const { return selectedPreProps; }
-    void SetSelectedPreProps(std::vector<PrePropType> value) { selectedPreProps = std::move(value); }
     bool IsWatch() const { return isWatch; }
 
 private:

@@ -75,7 +75,6 @@ public:
     bool IsFalling() const { return state.falling; }
     bool IsSwitching() const { return state.switching; }
     bool IsItemLocked() const { return state.itemLock; }
-    bool IsShining() const { return state.exchangeShine; }
     // On the board, and not on its way off it.
     bool IsLiving() const { return !state.dying && Owner().IsActive(); }
 

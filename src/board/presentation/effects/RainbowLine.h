@@ -17,7 +17,6 @@ public:
     void Init();
     void OnComplete(const Tracked* listener, std::function<void()> action);
     void StartMove(float startDelay);
-    bool IsMoving() const { return moving; }
 
     engine::Vec2 StartPos{0, 0};
     engine::Vec2 EndPos{0, 0};
