@@ -87,7 +87,12 @@ bool FindDad(const Object& child, const Object& parent, int findTime) {
 }
 
 bool FindDadWhere(const Object& child, int findTime, ObjectTest test) {
-    return AnyUpwards(child, findTime, test);
+    return AnyUpwards(child, findTime, [test](const Object& object) {
+        if (!test(object))
+            return false;
+        Log::Debug("temp {} try find type", object.Name());
+        return true;
+    });
 }
 
 Handle<Object> GetOverUI(Handle<Object> canvas) {

@@ -2,9 +2,12 @@
 #include "board/presentation/EliminateSlider.h"
 #include "board/presentation/hud/EliminateCoverUI.h"
 #include "board/presentation/sound/EliminateSound.h"
+#include "board/presentation/texts/EliminateLocalizedText.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Time.h"
+#include "engine/host/SystemLanguage.h"
+#include "engine/render/text/WorldText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/board/BoardTest.h"
@@ -172,6 +175,33 @@ TEST_F(HudTest, TheSettingsMenuSwitchesMusicAndSoundAndPauses) {
     Start(small);
     Facade().SetMusicAndSound(true, true);
     EXPECT_EQ(Driver().Sounds().PlayingBackground(), 2);
+}
+
+TEST_F(HudTest, EveryBoardTextFitsInEveryLanguage) {
+    // Pixels of a 1080-pixel-wide screen: a text that has to shrink below this is too long for its place.
+    constexpr float SMALLEST_READABLE = 30;
+    using enum SystemLanguage;
+    for (const auto language :
+         {English, French, German, Japanese, Korean, Portuguese, Russian, Spanish, ChineseSimplified}) {
+        SCOPED_TRACE(EnumName(language));
+        Facade().SetLanguage(language);
+        // Won at once, so that the banner shows too.
+        Start(small, {.targets = {}});
+        for (const Handle<Text>& text : Driver().Owner().GetAllInChildren<Text>()) {
+            SCOPED_TRACE(text->Owner().Path() + ": " + text->GetText());
+            EXPECT_TRUE(text->Layout().Fits());
+            EXPECT_GE(text->Layout().FontSize(), SMALLEST_READABLE);
+            EXPECT_TRUE(TextLayout::CanShow(text->GetText()));
+        }
+        const auto labels = Driver().Owner().GetAllInChildren<EliminateLocalizedText>();
+        EXPECT_GT(labels.size(), 10U);
+        for (const Handle<EliminateLocalizedText>& label : labels) {
+            const auto text = label->Owner().Get<Text>();
+            const std::string shown = text ? text->GetText() : label->Owner().Get<WorldText>()->Text();
+            EXPECT_FALSE(shown.empty()) << label->Owner().Path();
+            EXPECT_TRUE(TextLayout::CanShow(shown)) << label->Owner().Path();
+        }
+    }
 }
 
 class BoosterTest : public HudTest {

@@ -98,6 +98,10 @@ void EliminateGamingUI::InitialTargets(const std::vector<EliminateTargetData>* t
     SetTapToContinuePanelActive(false);
     backButtonGO->SetActive(level >= FIRST_LEVEL_WITH_SETTINGS);
     magicChargeSlider->SetValue(0);
+    // The board's decorations listen from here on.
+    onInteractionCountdownChanged.Clear();
+    onTargetCountDownChanged.Clear();
+    onFreshTarget.Clear();
 }
 
 void EliminateGamingUI::BindRelay(ObjectHandle object) {
