@@ -5,6 +5,7 @@ namespace Tessel::Framework::MatchGame::test {
 namespace {
 
 using EliminateModule::test::Bot;
+using EliminateModule::test::Outcome;
 
 // The README's strip is made of these pictures.
 class Gallery : public GameTest {
@@ -24,11 +25,14 @@ TEST_F(Gallery, FromTheMapIntoALevelAndOutAsAWinner) {
     GoHome();
     Take("1-map");
 
+    // Won for real, so that the window shows what a player sees: every target ticked, the bonus counted.
     EnterLevel(34);
-    Bot().PlayOneMove();
+    Bot bot;
+    bot.carelessness = 0;
+    bot.PlayOneMove();
     StepSeconds(0.35f);
     Take("3-cakes");
-    WinLevel();
+    ASSERT_EQ(bot.Play(), Outcome::Won);
     WaitForWindow("SuccessWindow", 60);
     StepSeconds(2.5f);
     Take("5-won");

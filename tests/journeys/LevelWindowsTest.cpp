@@ -425,7 +425,7 @@ TEST_P(LevelWindowsLookTest, EveryTextFits) {
     Tap("PlayOnSmall");
     WaitForPlay();
 
-    WinLevel();
+    CollectTargets();
     WaitFor<SuccessWindow>();
     StepSeconds(1);
     Look("won");

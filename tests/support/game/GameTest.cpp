@@ -1,6 +1,7 @@
 #include "support/game/GameTest.h"
 
 #include "board/play/Eliminate.h"
+#include "board/play/EliminateManager.h"
 #include "economy/inventory/KnapsackItemMgr.h"
 #include "economy/lives/PlayerLifeService.h"
 #include "engine/core/Clock.h"
@@ -156,6 +157,15 @@ void GameTest::WinLevel() {
 
 void GameTest::LoseLevel() {
     Eliminate::instance().TriggerGameLose();
+}
+
+void GameTest::CollectTargets() {
+    std::vector<EliminateModule::EliminateItemType> kinds;
+    std::vector<Sprite> icons;
+    std::vector<int> counts;
+    Eliminate::instance().GetCurrentTargetInfo(kinds, icons, counts);
+    for (std::size_t target = 0; target < kinds.size(); ++target)
+        Eliminate::instance().Manager()->FreshTarget(kinds[target], -counts[target], false);
 }
 
 bool GameTest::CanTap(Handle<Object> object) {

@@ -72,9 +72,12 @@ protected:
     void EnterLevel(int level);
     // Until the loading screen is gone and the level's opening prompt is over; a tutorial may be showing.
     void WaitForBoard();
-    // As the debug console does it.
+    // As the debug console does it: the outcome at once, with the targets left as they were.
     void WinLevel();
     void LoseLevel();
+    // Counts every target down as collecting it would, so that the board goes on to win as a player's would, with
+    // its banner, bonus time and ticked targets.
+    static void CollectTargets();
 
     // Waits until a tap in the middle of the object would reach it, or a handler above it, and taps there.
     void Tap(engine::Handle<engine::Object> object);
