@@ -206,11 +206,10 @@ TEST_F(LevelWindowsTest, AVideoRevivesOnceADayAndThenItsButtonCountsDownToMidnig
     EXPECT_TRUE(before.starts_with("00:00:"));
     StepSeconds(2);
     EXPECT_LT(TextOf("Video"), before);
+    EXPECT_FALSE(CanTap(Find("Video")));
     StepSeconds(60);
     EXPECT_EQ(TextOf("Video"), "00:00:00");
-    host->video = ScriptedHost::Video::Watched;
-    Tap("Video");
-    StepSeconds(2);
+    EXPECT_FALSE(CanTap(Find("Video")));
     EXPECT_TRUE(Shown<FailureWindow>());
 }
 

@@ -94,6 +94,7 @@ void FailureViewModel::OnVideoState(const std::string& page, bool available) {
     Log::Debug("有复活视频广告");
     VideoBtnEnable = true;
     videoReviveAllowed = game.PlayerPrefService().GetInt(VideoRevivesTodayKey) <= 0;
+    RePlayByVideoCommand.Enabled = videoReviveAllowed;
     Reset();
     if (videoReviveAllowed) {
         WatchVideoText = GetLocalText(Free);

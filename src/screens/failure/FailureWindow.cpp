@@ -58,6 +58,15 @@ void FailureWindow::OnBind() {
     BindActive(withVideo, model.VideoBtnEnable);
     Bind(addMovesByVideoBtn, model.RePlayByVideoCommand);
     BindText(addMovesByVideoBtn->Owner().Find("Text")->Get<Text>(), model.WatchVideoText);
+    Bind(model.RePlayByVideoCommand.Enabled, [this](bool ready) { ShowVideoReady(ready); });
+}
+
+// Once today's video is used, the button only counts down to midnight, and looks as dead as it is.
+void FailureWindow::ShowVideoReady(bool ready) {
+    if (!ready && !videoLook)
+        videoLook.emplace(addMovesByVideoBtn);
+    if (videoLook)
+        videoLook->SetEnabled(ready);
 }
 
 void FailureWindow::BindRewards(const FailureViewModel& model) {

@@ -2,6 +2,7 @@
 
 #include "screens/failure/FailureViewModel.h"
 #include "screens/targets/TargetCollectDisplay.h"
+#include "shell/ui/ButtonDisabler.h"
 #include "shell/windows/MatchGameWindowBase.h"
 
 namespace Tessel::Framework::MatchGame {
@@ -18,6 +19,7 @@ private:
     void OnShow() override;
     void OnHide() override;
     void BindRewards(const FailureViewModel& model);
+    void ShowVideoReady(bool ready);
     void ShowTargets();
 
     engine::Handle<engine::Text> tipText;
@@ -28,6 +30,8 @@ private:
     engine::Handle<engine::Object> rushFailureTipsGo;
     engine::Handle<RushFailureTips> rushFailureTips;
     engine::Sprite letterImage;
+    // Made when the video button is first greyed, once it is shown: colours are taken from what is active.
+    std::optional<ButtonDisabler> videoLook;
 };
 
 } // namespace Tessel::Framework::MatchGame
