@@ -256,7 +256,8 @@ TEST_P(HomeScreenLook, EveryTextFits) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, HomeScreenLook, testing::Values("en", "de", "ru", "ja"),
+INSTANTIATE_TEST_SUITE_P(Languages, HomeScreenLook,
+                         testing::Values("en", "fr", "de", "ja", "ko", "pt", "ru", "es", "zh"),
                          [](const auto& info) { return std::string(info.param); });
 
 } // namespace

@@ -426,11 +426,12 @@ TEST_P(LevelWindowsLookTest, EveryTextFits) {
 
     CollectTargets();
     WaitFor<SuccessWindow>();
-    StepSeconds(1);
+    StepSeconds(2.5f); // until the score has counted up
     Look("won");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LevelWindowsLookTest, testing::Values("en", "de", "ru", "ja"),
+INSTANTIATE_TEST_SUITE_P(Languages, LevelWindowsLookTest,
+                         testing::Values("en", "fr", "de", "ja", "ko", "pt", "ru", "es", "zh"),
                          [](const auto& info) { return info.param; });
 
 } // namespace
