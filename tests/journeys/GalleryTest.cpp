@@ -32,7 +32,7 @@ TEST_F(Gallery, FromTheMapIntoALevelAndOutAsAWinner) {
     bot.PlayOneMove();
     StepSeconds(0.35f);
     Take("3-cakes");
-    ASSERT_EQ(bot.Play(), Outcome::Won);
+    ASSERT_EQ(bot.Play(), Outcome::Won) << "the strip wants level 34 won; give the bot another seed";
     WaitForWindow("SuccessWindow", 60);
     StepSeconds(2.5f);
     Take("5-won");
