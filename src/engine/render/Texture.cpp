@@ -36,6 +36,9 @@ std::vector<Rect> OpaqueRuns(const Bitmap& bitmap, glm::ivec2 corner, glm::ivec2
 
 } // namespace
 
+Texture::Texture(std::shared_ptr<const Bitmap> pixels)
+    : recipe([pixels](Detail) { return *pixels; }), held(std::move(pixels)), mipmapped(false) {}
+
 std::shared_ptr<Texture> Texture::FromFile(std::string path) {
     const auto decode = [path](Detail detail) { return DecodeImage(path, Assets::Read(path), detail); };
     auto texture = std::make_shared<Texture>(decode, true);

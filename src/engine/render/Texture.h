@@ -37,6 +37,8 @@ public:
     using Recipe = std::function<Bitmap(Detail)>;
 
     explicit Texture(Recipe recipe, bool mipmapped = false) : recipe(std::move(recipe)), mipmapped(mipmapped) {}
+    // Pixels that stay in memory and are changed in place, followed by `MarkChanged`: a page of glyphs.
+    explicit Texture(std::shared_ptr<const Bitmap> pixels);
     // A picture file of the built content.
     static std::shared_ptr<Texture> FromFile(std::string path);
 
@@ -44,6 +46,8 @@ public:
     Bitmap Pixels(Detail detail = Detail::Full) const { return recipe(detail); }
     // Empty unless it comes straight from a file.
     const std::string& File() const { return file; }
+    // Null unless the pixels are kept in memory, where a display may read them without a copy.
+    const Bitmap* HeldPixels() const { return held.get(); }
     bool IsMipmapped() const { return mipmapped; }
     // Grows whenever the recipe would give other pixels than before.
     int Version() const { return version; }
@@ -62,6 +66,7 @@ private:
     };
 
     Recipe recipe;
+    std::shared_ptr<const Bitmap> held;
     std::string file;
     bool mipmapped;
     int version = 0;

@@ -163,7 +163,7 @@ void Fonts::StartPage() {
         pageCount = 1;
     }
     page = std::make_shared<Bitmap>(PageWidth, PageHeight);
-    pageTexture = std::make_shared<Texture>([pixels = page](Detail) { return *pixels; });
+    pageTexture = std::make_shared<Texture>(std::shared_ptr<const Bitmap>(page));
     cursor = {};
     rowHeight = 0;
 }
