@@ -53,8 +53,9 @@ public:
     int Version() const { return version; }
     void MarkChanged() { ++version; }
 
-    // The same image without colour.
-    const std::shared_ptr<Texture>& Grey();
+    // The part `uv` of the image without colour, as an image of its own: a whole page of an atlas would take room that
+    // a few grey buttons don't need.
+    const std::shared_ptr<Texture>& Grey(const Rect& uv);
     // Where the alpha of the part `uv` reaches the cut-off, within the unit square, y up.
     const Region& Coverage(const Rect& uv, float alphaCutoff);
 
@@ -70,7 +71,7 @@ private:
     std::string file;
     bool mipmapped;
     int version = 0;
-    std::shared_ptr<Texture> grey;
+    std::vector<std::pair<Rect, std::shared_ptr<Texture>>> greys;
     std::vector<KnownCoverage> coverages;
 };
 

@@ -218,6 +218,22 @@ TEST_F(DrawingTest, TextWrapsShrinksAndFallsBack) {
     EXPECT_EQ(TextLayout("a\xff", fixed).LineCount(), 1);
 }
 
+TEST_F(DrawingTest, AGreySpriteTakesOnlyItsOwnPartOfThePage) {
+    Texture page([](Detail) {
+        Bitmap bitmap(64, 32);
+        for (int x = 0; x < 64; ++x)
+            bitmap.At(x, 20) = x < 40 ? Red : Blue;
+        return bitmap;
+    });
+    const Rect part{{0.5f, 0.5f}, {0.75f, 1}};
+    const Bitmap grey = page.Grey(part)->Pixels();
+    ASSERT_EQ(grey.width, 16);
+    ASSERT_EQ(grey.height, 16);
+    EXPECT_THAT(grey.At(0, 4), IsAbout({56, 56, 56, 255})) << "red, without colour";
+    EXPECT_THAT(grey.At(15, 4), IsAbout({19, 19, 19, 255}));
+    EXPECT_EQ(page.Grey(part), page.Grey(part)) << "made once";
+}
+
 TEST_F(DrawingTest, GlyphPagesAreClearedInTurnButNeverUnderWhatThisFrameDrew) {
     Fonts& fonts = Global<Fonts>();
     const auto inkOf = [](const Glyph& glyph) {
