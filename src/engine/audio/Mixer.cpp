@@ -16,6 +16,7 @@ struct AudioClip::Data {
     std::string name;
     std::string bytes;
     float length = 0;
+    Mixer::Voice lastPlayed = 0;
     std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> decoded{nullptr, &Mix_FreeChunk};
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> stream{nullptr, &Mix_FreeMusic};
 
@@ -25,6 +26,8 @@ struct AudioClip::Data {
 namespace {
 
 constexpr float LongestDecodedSeconds = 12;
+// Decoded, a clip takes ten times the room of its file: about 17 seconds of sound in all.
+constexpr std::size_t MostDecodedBytes = 6 << 20;
 
 // The library only tells a length while a device is open. An Ogg file states its rate in its first packet and its
 // number of samples in its last page.
@@ -136,7 +139,8 @@ Mixer::Voice Mixer::Play(AudioClip clip, float volume, bool loop) {
     }
 
     if (!data.decoded)
-        data.decoded.reset(Mix_LoadWAV_RW(data.Reader(), 1));
+        Decode(data);
+    data.lastPlayed = voice;
     const int channel = Mix_GroupAvailable(-1);
     if (!data.decoded)
         Log::Error("can't play {}: {}", data.name, Mix_GetError());
@@ -159,6 +163,32 @@ void Mixer::Stop(Voice voice) {
         Mix_HaltMusic();
     else if (const auto channel = ChannelOf(voice))
         Mix_HaltChannel(*channel);
+}
+
+// Makes room for the clip by letting go of those that have waited longest since they were played.
+void Mixer::Decode(AudioClip::Data& clip) {
+    clip.decoded.reset(Mix_LoadWAV_RW(clip.Reader(), 1));
+    if (!clip.decoded)
+        return;
+    decodedBytes += clip.decoded->alen;
+    while (decodedBytes > MostDecodedBytes) {
+        AudioClip::Data* oldest = nullptr;
+        for (const auto& [name, other] : clips)
+            if (other->decoded && other.get() != &clip && !IsPlaying(*other) &&
+                (!oldest || other->lastPlayed < oldest->lastPlayed))
+                oldest = other.get();
+        if (!oldest)
+            return;
+        decodedBytes -= oldest->decoded->alen;
+        oldest->decoded.reset();
+    }
+}
+
+bool Mixer::IsPlaying(const AudioClip::Data& clip) const {
+    for (int channel = 0; channel < ChannelCount; ++channel)
+        if (Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == clip.decoded.get())
+            return true;
+    return false;
 }
 
 std::optional<int> Mixer::ChannelOf(Voice voice) const {

@@ -8,7 +8,7 @@
 namespace engine {
 
 // The sound device, `Global<Mixer>()`. Until it is opened, and where there is none, it plays nothing. Short clips are
-// decoded once and mixed; of the long ones, the newest is streamed.
+// decoded and mixed, and the ones played last stay decoded; of the long ones, the newest is streamed.
 class Mixer {
 public:
     // One playing of a clip. It goes stale when it ends, and 0 is none.
@@ -23,16 +23,21 @@ public:
     Voice Play(AudioClip clip, float volume, bool loop);
     void SetVolume(Voice voice, float volume);
     void Stop(Voice voice);
+    // What the short clips take decoded, in bytes.
+    std::size_t DecodedBytes() const { return decodedBytes; }
 
 private:
     static constexpr int ChannelCount = 32;
 
     std::optional<int> ChannelOf(Voice voice) const;
+    void Decode(AudioClip::Data& clip);
+    bool IsPlaying(const AudioClip::Data& clip) const;
 
     std::map<std::string, std::unique_ptr<AudioClip::Data>, std::less<>> clips;
     std::array<Voice, ChannelCount> channelVoices{};
     Voice streamVoice = 0;
     Voice lastVoice = 0;
+    std::size_t decodedBytes = 0;
     // Used by the device's own thread.
     Limiter limiter;
     bool open = false;

@@ -193,7 +193,9 @@ void Painter::DrawSector(const Sprite& sprite, const Rect& rect, Color color, co
 }
 
 void Painter::DrawPolygon(const Sprite& sprite, std::span<const Corner> corners) {
-    Place(grey && sprite ? sprite.GetTexture()->Grey() : sprite.GetTexture(), sprite.Uv(), corners);
+    if (grey && sprite)
+        return Place(sprite.GetTexture()->Grey(sprite.Uv()), Whole, corners);
+    Place(sprite.GetTexture(), sprite.Uv(), corners);
 }
 
 void Painter::DrawText(const TextLayout& layout, Vec2 centre, const TextLook& look) {

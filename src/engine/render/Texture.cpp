@@ -36,6 +36,9 @@ std::vector<Rect> OpaqueRuns(const Bitmap& bitmap, glm::ivec2 corner, glm::ivec2
 
 } // namespace
 
+Texture::Texture(std::shared_ptr<const Bitmap> pixels)
+    : recipe([pixels](Detail) { return *pixels; }), held(std::move(pixels)), mipmapped(false) {}
+
 std::shared_ptr<Texture> Texture::FromFile(std::string path) {
     const auto decode = [path](Detail detail) { return DecodeImage(path, Assets::Read(path), detail); };
     auto texture = std::make_shared<Texture>(decode, true);
@@ -43,16 +46,28 @@ std::shared_ptr<Texture> Texture::FromFile(std::string path) {
     return texture;
 }
 
-const std::shared_ptr<Texture>& Texture::Grey() {
-    const auto drained = [coloured = recipe](Detail detail) {
-        Bitmap bitmap = coloured(detail);
-        for (Pixel& pixel : bitmap.pixels)
-            pixel[0] = pixel[1] = pixel[2] = static_cast<std::uint8_t>(Luminance(pixel[0], pixel[1], pixel[2]));
-        return bitmap;
+const std::shared_ptr<Texture>& Texture::Grey(const Rect& uv) {
+    for (const auto& [part, grey] : greys)
+        if (part == uv)
+            return grey;
+    const auto drained = [coloured = recipe, uv](Detail detail) {
+        const Bitmap page = coloured(detail);
+        if (page.pixels.empty())
+            return page;
+        const glm::ivec2 size(page.width, page.height);
+        const glm::ivec2 first = glm::clamp(glm::ivec2(glm::round(uv.min * Vec2(size))), glm::ivec2(0), size - 1);
+        const glm::ivec2 last = glm::clamp(glm::ivec2(glm::round(uv.max * Vec2(size))), first + 1, size);
+        Bitmap part(last.x - first.x, last.y - first.y);
+        for (int y = 0; y < part.height; ++y) {
+            for (int x = 0; x < part.width; ++x) {
+                Pixel pixel = page.At(first.x + x, first.y + y);
+                pixel[0] = pixel[1] = pixel[2] = static_cast<std::uint8_t>(Luminance(pixel[0], pixel[1], pixel[2]));
+                part.At(x, y) = pixel;
+            }
+        }
+        return part;
     };
-    if (!grey)
-        grey = std::make_shared<Texture>(drained, mipmapped);
-    return grey;
+    return greys.emplace_back(uv, std::make_shared<Texture>(drained, mipmapped)).second;
 }
 
 const Region& Texture::Coverage(const Rect& uv, float alphaCutoff) {

@@ -37,6 +37,8 @@ public:
     using Recipe = std::function<Bitmap(Detail)>;
 
     explicit Texture(Recipe recipe, bool mipmapped = false) : recipe(std::move(recipe)), mipmapped(mipmapped) {}
+    // Pixels that stay in memory and are changed in place, followed by `MarkChanged`: a page of glyphs.
+    explicit Texture(std::shared_ptr<const Bitmap> pixels);
     // A picture file of the built content.
     static std::shared_ptr<Texture> FromFile(std::string path);
 
@@ -44,13 +46,16 @@ public:
     Bitmap Pixels(Detail detail = Detail::Full) const { return recipe(detail); }
     // Empty unless it comes straight from a file.
     const std::string& File() const { return file; }
+    // Null unless the pixels are kept in memory, where a display may read them without a copy.
+    const Bitmap* HeldPixels() const { return held.get(); }
     bool IsMipmapped() const { return mipmapped; }
     // Grows whenever the recipe would give other pixels than before.
     int Version() const { return version; }
     void MarkChanged() { ++version; }
 
-    // The same image without colour.
-    const std::shared_ptr<Texture>& Grey();
+    // The part `uv` of the image without colour, as an image of its own: a whole page of an atlas would take room that
+    // a few grey buttons don't need.
+    const std::shared_ptr<Texture>& Grey(const Rect& uv);
     // Where the alpha of the part `uv` reaches the cut-off, within the unit square, y up.
     const Region& Coverage(const Rect& uv, float alphaCutoff);
 
@@ -62,10 +67,11 @@ private:
     };
 
     Recipe recipe;
+    std::shared_ptr<const Bitmap> held;
     std::string file;
     bool mipmapped;
     int version = 0;
-    std::shared_ptr<Texture> grey;
+    std::vector<std::pair<Rect, std::shared_ptr<Texture>>> greys;
     std::vector<KnownCoverage> coverages;
 };
 

@@ -89,6 +89,25 @@ TEST_F(Audio, AHeapOfExplosionsReachesTheDeviceUnclipped) {
     EXPECT_LT(std::ranges::count_if(samples, [](float sample) { return std::abs(sample) > 0.94f; }), 1000);
 }
 
+TEST_F(Audio, OnlyTheClipsPlayedLastStayDecoded) {
+    static constexpr std::size_t Budget = 6 << 20, BytesPerSecond = Limiter::Rate * Limiter::Channels * sizeof(float);
+    const std::vector<float> samples = Record([] {
+        Mixer& mixer = Global<Mixer>();
+        float seconds = 0;
+        for (const std::filesystem::path file : Assets::List("audio")) {
+            const AudioClip clip = AudioClip::Load(file.stem().string());
+            if (clip.Length() > 5)
+                continue;
+            seconds += clip.Length();
+            mixer.Stop(mixer.Play(clip, 0, false));
+            EXPECT_LE(mixer.DecodedBytes(), Budget) << file;
+        }
+        ASSERT_GT(seconds * BytesPerSecond, 2 * Budget) << "too few clips to fill the budget";
+        Play("bomb");
+    });
+    EXPECT_GT(Peak(samples), 0.02f) << "the clip played last is still heard";
+}
+
 TEST(Limiting, LeavesAQuietMixAloneAndRecoversFromALoudOne) {
     Limiter limiter;
     std::vector<float> mix(Limiter::Rate * Limiter::Channels, 0.5f);

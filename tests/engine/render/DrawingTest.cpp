@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Files.h"
+#include "engine/core/Global.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Painter.h"
@@ -7,6 +8,7 @@
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/text/Fonts.h"
 #include "engine/render/text/TextLayout.h"
 #include "engine/scene/Template.h"
 #include "support/EngineTest.h"
@@ -214,6 +216,52 @@ TEST_F(DrawingTest, TextWrapsShrinksAndFallsBack) {
     EXPECT_TRUE(TextLayout::CanShow("Größe ação ¿Qué? Сад 果园 フルーツ 과수원"));
     EXPECT_FALSE(TextLayout::CanShow("\U0001F34E"));
     EXPECT_EQ(TextLayout("a\xff", fixed).LineCount(), 1);
+}
+
+TEST_F(DrawingTest, AGreySpriteTakesOnlyItsOwnPartOfThePage) {
+    Texture page([](Detail) {
+        Bitmap bitmap(64, 32);
+        for (int x = 0; x < 64; ++x)
+            bitmap.At(x, 20) = x < 40 ? Red : Blue;
+        return bitmap;
+    });
+    const Rect part{{0.5f, 0.5f}, {0.75f, 1}};
+    const Bitmap grey = page.Grey(part)->Pixels();
+    ASSERT_EQ(grey.width, 16);
+    ASSERT_EQ(grey.height, 16);
+    EXPECT_THAT(grey.At(0, 4), IsAbout({56, 56, 56, 255})) << "red, without colour";
+    EXPECT_THAT(grey.At(15, 4), IsAbout({19, 19, 19, 255}));
+    EXPECT_EQ(page.Grey(part), page.Grey(part)) << "made once";
+}
+
+TEST_F(DrawingTest, GlyphPagesAreClearedInTurnButNeverUnderWhatThisFrameDrew) {
+    Fonts& fonts = Global<Fonts>();
+    const auto inkOf = [](const Glyph& glyph) {
+        const Bitmap& page = *glyph.texture->HeldPixels();
+        std::vector<Pixel> ink;
+        for (int y = static_cast<int>(glyph.uv.min.y * page.height); y < glyph.uv.max.y * page.height; ++y)
+            for (int x = static_cast<int>(glyph.uv.min.x * page.width); x < glyph.uv.max.x * page.width; ++x)
+                ink.push_back(page.At(x, y));
+        return ink;
+    };
+    const auto drawAlphabet = [&](int size) {
+        for (char32_t code = U'A'; code <= U'Z'; ++code)
+            fonts.Render(code, size, 4);
+    };
+
+    for (int frame = 0; frame < 30; ++frame) {
+        drawAlphabet(150 + frame);
+        StepFrames();
+    }
+    EXPECT_LE(fonts.PageCount(), 6) << "a frame that needs no more pages than usual gets none";
+
+    const Glyph painted = fonts.Render(U'q', 120, 0);
+    const std::vector<Pixel> ink = inkOf(painted);
+    for (int size = 200; size < 204; ++size)
+        drawAlphabet(size);
+    EXPECT_TRUE(inkOf(painted) == ink) << "a glyph drawn in this frame was cleared";
+    EXPECT_GT(fonts.PageCount(), 6);
+    EXPECT_LE(fonts.PageCount(), 12);
 }
 
 // For people to look at: screenshots/drawing.png in the build folder.

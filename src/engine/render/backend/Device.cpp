@@ -168,14 +168,37 @@ void Device::UploadTextures(const DrawList& list) {
 }
 
 void Device::UploadTexture(const std::shared_ptr<Texture>& source) {
+    if (UpdateInPlace(*source))
+        return;
     auto prepared = decoding.extract(source);
     // A faulty picture is reported once, and then left out.
     Upload upload{source, source->Version(), nullptr};
     LogExceptions([&] {
-        upload.texture =
-            MakeTexture(prepared ? prepared.mapped().get() : source->Pixels(detail), source->IsMipmapped());
+        const bool mipmapped = source->IsMipmapped();
+        if (prepared)
+            upload.texture = MakeTexture(prepared.mapped().get(), mipmapped);
+        else if (const Bitmap* held = source->HeldPixels())
+            upload.texture = MakeTexture(*held, mipmapped);
+        else
+            upload.texture = MakeTexture(source->Pixels(detail), mipmapped);
     });
     uploads[source.get()] = std::move(upload);
+}
+
+// Pixels held in memory change a glyph at a time. Making a new texture for each change would churn through large
+// blocks of memory, and leave the allocator's heap in holes that it never gives back.
+bool Device::UpdateInPlace(const Texture& source) {
+    const Bitmap* pixels = source.HeldPixels();
+    const auto known = uploads.find(&source);
+    if (!pixels || known == uploads.end() || !known->second.texture)
+        return false;
+    glm::ivec2 size{};
+    SDL_QueryTexture(known->second.texture.get(), nullptr, nullptr, &size.x, &size.y);
+    if (size != glm::ivec2(pixels->width, pixels->height) ||
+        SDL_UpdateTexture(known->second.texture.get(), nullptr, pixels->pixels.data(), pixels->width * 4) != 0)
+        return false;
+    known->second.version = source.Version();
+    return true;
 }
 
 SdlPointer<SDL_Texture> Device::MakeTexture(const Bitmap& bitmap, bool mipmapped) const {

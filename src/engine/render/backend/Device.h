@@ -35,6 +35,7 @@ private:
 
     void UploadTextures(const DrawList& list);
     void UploadTexture(const std::shared_ptr<Texture>& source);
+    bool UpdateInPlace(const Texture& source);
     void ChooseDetail(int shownWidth);
     void ContinuePreparing();
     void StartDecoding(const std::shared_ptr<Texture>& picture);

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Error.h"
+#include "engine/core/Time.h"
 #include "engine/render/backend/Sdl.h"
 
 #include <SDL_ttf.h>
@@ -17,8 +18,8 @@ constexpr int MeasuringSize = 500;
 // A page is sent to the graphics card again for every new glyph, so it is only just high enough for the largest.
 constexpr int PageWidth = 1024;
 constexpr int PageHeight = 2 * Fonts::LargestSize;
-// When this many pages are full, the cache starts afresh with what is still in use.
-constexpr int MostPages = 6;
+// When this many pages are full, the one unused for longest is cleared for new glyphs.
+constexpr std::size_t MostPages = 6;
 
 } // namespace
 
@@ -120,14 +121,17 @@ float Fonts::Kerning(char32_t left, char32_t right) {
 const Glyph& Fonts::Render(char32_t code, int size, int stroke) {
     stroke = std::min(stroke, size / 4);
     const auto key = std::uint64_t{code} << 32 | static_cast<std::uint64_t>(size << 16 | stroke);
-    if (const auto known = glyphs.find(key); known != glyphs.end())
-        return known->second;
-    const auto [picture, pen] = MetricsOf(code).face->Render(code, size, stroke);
-    Glyph glyph = Pack(picture, pen);
-    return glyphs[key] = std::move(glyph);
+    auto known = glyphs.find(key);
+    if (known == glyphs.end()) {
+        const auto [picture, pen] = MetricsOf(code).face->Render(code, size, stroke);
+        known = glyphs.insert_or_assign(key, Pack(picture, pen)).first;
+    }
+    if (known->second.glyph.texture)
+        pages[known->second.page].lastUse = Time::Frame();
+    return known->second.glyph;
 }
 
-Glyph Fonts::Pack(const Bitmap& picture, glm::ivec2 pen) {
+Fonts::Packed Fonts::Pack(const Bitmap& picture, glm::ivec2 pen) {
     glm::ivec2 first(picture.width, picture.height), last(-1);
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
@@ -144,28 +148,40 @@ Glyph Fonts::Pack(const Bitmap& picture, glm::ivec2 pen) {
     const glm::ivec2 ink = last - first + 1, size = ink + 2;
     if (cursor.x + size.x > PageWidth)
         cursor = {0, cursor.y + std::exchange(rowHeight, 0)};
-    if (!page || cursor.y + size.y > PageHeight)
-        StartPage();
+    if (pages.empty() || cursor.y + size.y > PageHeight)
+        NextPage();
+    Page& page = pages[filling];
     for (int y = 0; y < ink.y; ++y)
-        std::copy_n(&picture.At(first.x, first.y + y), ink.x, &page->At(cursor.x + 1, cursor.y + 1 + y));
-    pageTexture->MarkChanged();
+        std::copy_n(&picture.At(first.x, first.y + y), ink.x, &page.pixels->At(cursor.x + 1, cursor.y + 1 + y));
+    page.texture->MarkChanged();
 
     const Rect uv{Vec2(cursor) / Vec2(PageWidth, PageHeight), Vec2(cursor + size) / Vec2(PageWidth, PageHeight)};
     const Vec2 corner(first.x - 1 - pen.x, pen.y - last.y - 2);
     cursor.x += size.x;
     rowHeight = std::max(rowHeight, size.y);
-    return {pageTexture, uv, {corner, corner + Vec2(size)}};
+    return {{page.texture, uv, {corner, corner + Vec2(size)}}, filling};
 }
 
-void Fonts::StartPage() {
-    if (++pageCount > MostPages) {
-        glyphs.clear();
-        pageCount = 1;
-    }
-    page = std::make_shared<Bitmap>(PageWidth, PageHeight);
-    pageTexture = std::make_shared<Texture>([pixels = page](Detail) { return *pixels; });
+// A page is cleared only when this frame has drawn nothing from it, so that no text already painted changes; a frame
+// that needs more pages than usual gets them. Pixels and texture are used again: new ones for every page would leave
+// the heap in holes.
+void Fonts::NextPage() {
     cursor = {};
     rowHeight = 0;
+    const auto oldest = std::ranges::min_element(pages, {}, &Page::lastUse);
+    const bool allInUse = oldest != pages.end() && oldest->lastUse == Time::Frame() && pages.size() < 2 * MostPages;
+    if (pages.size() < MostPages || allInUse) {
+        auto pixels = std::make_shared<Bitmap>(PageWidth, PageHeight);
+        auto texture = std::make_shared<Texture>(std::shared_ptr<const Bitmap>(pixels));
+        pages.push_back({std::move(pixels), std::move(texture)});
+        filling = pages.size() - 1;
+        return;
+    }
+    filling = static_cast<std::size_t>(oldest - pages.begin());
+    std::erase_if(glyphs,
+                  [this](const auto& entry) { return entry.second.glyph.texture && entry.second.page == filling; });
+    std::ranges::fill(oldest->pixels->pixels, Pixel{});
+    oldest->texture->MarkChanged();
 }
 
 } // namespace engine

@@ -16,7 +16,7 @@ struct Glyph {
     Rect bounds{};
 };
 
-// The game's typeface and its fallback for Chinese, Japanese and Korean, with the glyphs rendered so far.
+// The game's typeface and its fallback for Chinese, Japanese and Korean, with the glyphs rendered lately.
 class Fonts {
 public:
     static constexpr int LargestSize = 256;
@@ -32,6 +32,8 @@ public:
     float Kerning(char32_t left, char32_t right);
     // The character grown by `stroke` pixels all round. Valid until the next call.
     const Glyph& Render(char32_t code, int size, int stroke);
+    // The pages of glyphs there are now.
+    int PageCount() const { return static_cast<int>(pages.size()); }
 
 private:
     class Face;
@@ -40,18 +42,26 @@ private:
         float advance;
         bool exists;
     };
+    struct Page {
+        std::shared_ptr<Bitmap> pixels;
+        std::shared_ptr<Texture> texture;
+        std::int64_t lastUse = 0;
+    };
+    struct Packed {
+        Glyph glyph;
+        std::size_t page = 0;
+    };
 
     const Metrics& MetricsOf(char32_t code);
-    Glyph Pack(const Bitmap& picture, glm::ivec2 pen);
-    void StartPage();
+    Packed Pack(const Bitmap& picture, glm::ivec2 pen);
+    void NextPage();
 
     std::array<std::unique_ptr<Face>, 2> faces;
     std::unordered_map<char32_t, Metrics> metrics;
-    std::unordered_map<std::uint64_t, Glyph> glyphs;
+    std::unordered_map<std::uint64_t, Packed> glyphs;
 
-    std::shared_ptr<Bitmap> page;
-    std::shared_ptr<Texture> pageTexture;
-    int pageCount = 0;
+    std::vector<Page> pages;
+    std::size_t filling = 0;
     glm::ivec2 cursor{};
     int rowHeight = 0;
 };
