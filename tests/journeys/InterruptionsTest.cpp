@@ -1,13 +1,16 @@
-// What a player can do between two steps of the game: close it, or change its language.
+// What a player can do between two steps of the game: close it, kill it, or change its language.
 #include "activities/rush/RushLevelService.h"
 #include "board/play/Eliminate.h"
 #include "board/play/EliminateManager.h"
 #include "engine/ui/Text.h"
+#include "shell/debug/DebugCommandService.h"
 #include "shell/language/LanguageService.h"
+#include "shell/loading/GameLoadingWindow.h"
 #include "support/board/Bot.h"
 #include "support/board/DrawnLevel.h"
 #include "support/game/ActivityTest.h"
 
+#include <csignal>
 #include <regex>
 #include <set>
 
@@ -26,6 +29,19 @@ protected:
             if (text->IsRunning() && std::regex_search(text->GetText(), word))
                 texts.insert(text->Owner().Path() + ": " + text->GetText());
         return texts;
+    }
+
+    // As the system may end it: after one move on the board that `reach` leads to, with nothing run on the way out.
+    void KillInLevel(const std::function<void()>& reach) {
+        Quit(); // the child has the save to itself
+        const auto playUntilKilled = [&] {
+            Launch();
+            reach();
+            static_cast<void>(EliminateModule::test::Bot().PlayOneMove());
+            StepFrames(); // its writes are committed
+            std::raise(SIGKILL);
+        };
+        ASSERT_EXIT(playUntilKilled(), testing::KilledBySignal(SIGKILL), "");
     }
 };
 
@@ -70,6 +86,30 @@ TEST_F(Interruptions, ClosingTheGameDuringBonusTimeCostsNoLife) {
     Restart();
     EXPECT_EQ(Lives(), 5);
     EXPECT_EQ(Prefs().GetInt("Level7_FailTimes"), 0);
+}
+
+TEST_F(Interruptions, AfterAKillInALevelThePanelOfTheRaisedLevelClosesOntoTheHomeScreen) {
+    // A new player is taken into level 1 at once; a tester raises the level there.
+    const auto raiseInLevelOne = [this] {
+        WaitForBoard();
+        DebugCommandService::Execute("set level 20");
+    };
+    const auto enterLevel20 = [this] {
+        Reach("LevelWindow");
+        TapPlay();
+        WaitForBoard();
+    };
+    for (const auto& reach : {std::function<void()>(raiseInLevelOne), std::function<void()>(enterLevel20)}) {
+        KillInLevel(reach);
+        Launch();
+        Reach("LevelWindow");
+        EXPECT_EQ(Game().PlayingLevel(), 20);
+        Tap("Close");
+        StepSeconds(3);
+        EXPECT_EQ(FrontWindow(), "MainMenuWindow");
+        EXPECT_FALSE(Game().IsPlaying() || Shown<GameLoadingWindow>());
+        EXPECT_EQ(Game().CurPlayerLevel(), 20);
+    }
 }
 
 TEST_F(Interruptions, WindowsThatAreKeptComeBackInTheNewLanguage) {
