@@ -70,9 +70,11 @@ void EliminateInteraction::Interaction() {
 }
 
 void EliminateInteraction::OnTouchBegan(Vec2 position) {
-    manager->InteractionBegin();
     beginPosition = position;
     currentSelectedGrid = nullptr;
+    // Otherwise the lesson's end would let the same touch swap, select or fire the piece beneath it.
+    if (manager->InteractionBegin())
+        return ClearInteractInfo();
     const auto grid = GetRaycastGrid(manager->mainCamera->ScreenToWorldPoint(position));
     if (!grid)
         return;

@@ -200,7 +200,8 @@ public:
 
     // Input and the tutorial
 
-    void InteractionBegin();
+    // True when the touch closed a step of the lesson that only tells, which is all that the touch does.
+    bool InteractionBegin();
     void InteractionEnd();
     void ClickOneGrid(GridHandle clickedGrid);
     void OnlyClickOneGrid(GridHandle clickedGrid);

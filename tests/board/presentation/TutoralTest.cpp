@@ -10,6 +10,8 @@
 #include "support/board/BoardTest.h"
 #include "support/board/Bot.h"
 
+#include <functional>
+
 namespace EliminateModule::test {
 namespace {
 
@@ -122,6 +124,33 @@ TEST_F(TutoralTest, ATouchBeforeTheLastStepAppearsEndsItCleanly) {
     StepFrames(3);
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(Find("TutoralMask").IsActive());
+}
+
+TEST_F(TutoralTest, TheTouchThatClosesAStepDoesNothingToThePieces) {
+    const struct {
+        const char* gesture;
+        std::function<void()> play;
+    } gestures[] = {
+        {"a drag over a swap that matches", [] { DragCell({0, 1}, {1, 1}); }},
+        {"a tap, then a tap on its neighbour",
+         [] {
+             TapCell({0, 1});
+             TapCell({1, 1});
+         }},
+        {"a double tap on a special piece", [] { DoubleTapCell({0, 8}); }},
+    };
+    for (const auto& [gesture, play] : gestures) {
+        SCOPED_TRACE(gesture);
+        completions = 0;
+        Teach({StepOn({})});
+        Settle();
+        const Drawing before = Picture();
+        play();
+        Settle();
+        EXPECT_EQ(completions, 1);
+        EXPECT_EQ(Moves(), 20);
+        EXPECT_EQ(Picture(), before);
+    }
 }
 
 TEST_F(TutoralTest, FaultyStepsAreSkippedOver) {

@@ -16,11 +16,13 @@ constexpr float TUTORAL_HINT_DELAY = 1;
 
 } // namespace
 
-void EliminateManager::InteractionBegin() {
+bool EliminateManager::InteractionBegin() {
     mover->HideHint();
     HideGridClickedHint();
-    if (tutoral->IsNoInteractTutoral())
-        ShowTutoral(true, 0);
+    if (!tutoral->IsNoInteractTutoral())
+        return false;
+    ShowTutoral(true, 0);
+    return true;
 }
 
 void EliminateManager::InteractionEnd() {
