@@ -1,8 +1,11 @@
 // The four table activities, from the home screen to their rewards, over restarts and from one day to the next.
 #include "activities/collection/CollectionService.h"
 #include "activities/collection/MissionData.h"
+#include "activities/lottery/LotteryService.h"
+#include "activities/rush/RushLevelService.h"
 #include "board/play/Eliminate.h"
 #include "engine/core/Clock.h"
+#include "screens/home/MainMenuServiceEntry.h"
 #include "support/board/Bot.h"
 #include "support/game/ActivityTest.h"
 
@@ -52,15 +55,35 @@ TEST_F(ActivityJourney, TheDailyTaskOpensOncePaysOnceAndIsFreshAWeekLater) {
     EXPECT_EQ(TextOf("Bar"), "0 / 3");
 }
 
-TEST_F(ActivityJourney, AtMidnightTheHomeScreenTradesYesterdaysTaskForTodays) {
-    startTime = DateTime(2026, 3, 2, 23, 58);
-    LaunchAtLevel(14);
+TEST_F(ActivityJourney, AtMidnightEveryTimedEntryOnTheHomeScreenGoesOrStartsAgain) {
+    const struct {
+        int activity;
+        bool lastsTomorrow;
+    } entries[] = {{Monday, false}, {Monday + 1, true}, {Fair, true}, {Cinema, true}, {Market, true}};
+    const DateTime midnight(2026, 3, 3);
+    startTime = midnight.AddSeconds(-40);
+    LaunchAtLevel(35, [&](PlayerPrefService& prefs) {
+        prefs.SetRushStartTimeTicks(midnight.AddHours(-RushLevelService::RushDurationHours).Ticks());
+    });
     GoHome();
-    ASSERT_TRUE(HasEntry(Monday));
-    ASSERT_FALSE(HasEntry(Monday + 1));
-    StepSeconds(125);
-    EXPECT_FALSE(HasEntry(Monday)) << "its day is over";
-    ASSERT_TRUE(HasEntry(Monday + 1));
+    // As after the day's free spin.
+    Game().LotteryService().SetFreeNextDateTicks(midnight.Ticks());
+    ASSERT_LT(Clock::Now(), midnight.AddSeconds(-5));
+    for (const auto& [activity, lastsTomorrow] : entries)
+        ASSERT_EQ(HasEntry(activity), activity != Monday + 1) << activity;
+    ASSERT_TRUE(Find("RushEntry"));
+    ASSERT_TRUE(TextOf("LotteryEntry/Label").starts_with("00:00:")) << TextOf("LotteryEntry/Label");
+
+    StepSeconds(static_cast<float>((midnight - Clock::Now()).WholeSeconds() + 2));
+    for (const auto& [activity, lastsTomorrow] : entries) {
+        SCOPED_TRACE(activity);
+        ASSERT_EQ(HasEntry(activity), lastsTomorrow);
+        if (lastsTomorrow)
+            EXPECT_TRUE(EntryText(activity).starts_with("23:59:5")) << EntryText(activity);
+    }
+    EXPECT_FALSE(Find("RushEntry")) << "the run is over";
+    EXPECT_EQ(TextOf("LotteryEntry/Label"), "Free");
+    EXPECT_TRUE(Find("LotteryEntry")->Get<MainMenuServiceEntry>()->RedPointVisible());
     TapEntry(Monday + 1);
     WaitForWindow("DailyActivityWindow");
     EXPECT_TRUE(TextOf("Timer").starts_with("23:5")) << TextOf("Timer");

@@ -67,6 +67,10 @@ bool ActivityTest::HasEntry(int activityId) {
     return static_cast<bool>(EntryOf(activityId));
 }
 
+std::string ActivityTest::EntryText(int activityId) {
+    return EntryOf(activityId)->MainTextStr();
+}
+
 void ActivityTest::ReportWin(const Statistics& statistics, bool isLevelUp, int bonusCoins) {
     Game().ActivityService().ActivityCheck(
         GameStatisticsData(1, true, isLevelUp, false, TaskCheckPosition::GameWin, bonusCoins, &statistics));

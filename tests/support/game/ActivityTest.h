@@ -25,6 +25,7 @@ protected:
     // Taps an activity's entry on the home screen.
     void TapEntry(int activityId);
     static bool HasEntry(int activityId);
+    static std::string EntryText(int activityId);
 
     // Tell the activities of a result, without a level being played.
     static void ReportWin(const Statistics& statistics = {}, bool isLevelUp = true, int bonusCoins = 0);
