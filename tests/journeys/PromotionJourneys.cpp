@@ -51,6 +51,19 @@ TEST_F(PromotionJourney, AStreakEarnsBoostersSurvivesAReplayAndEndsWithAnAbandon
     EXPECT_TRUE(rush().ShouldOpenWindow());
 }
 
+TEST_F(PromotionJourney, TheStreakWindowOpenedFromItsEntryMarksTheRunsLevelAndContinuesToTheNextLevel) {
+    LaunchAtHome(26);
+    PlayAndWin(26);
+    GoHome();
+    Tap("RushEntry");
+    WaitForWindow("RushIntroduceWindow");
+    EXPECT_TRUE(Find("Level1/Current"));
+    EXPECT_FALSE(Find("Level2/Current"));
+    Tap("Continue");
+    WaitForWindow("LevelWindow");
+    EXPECT_EQ(TextOf("Title"), "Level  27");
+}
+
 TEST_F(PromotionJourney, TheWheelStopsOnThePrizeThatItGrants) {
     LaunchAtHome(20);
     Tap("LotteryEntry");
