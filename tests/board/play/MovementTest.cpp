@@ -1,11 +1,13 @@
 #include "board/play/movement/EliminateMove.h"
 #include "board/rules/reactions/EliminateReact.h"
+#include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "support/board/BoardTest.h"
 #include "support/board/FeatureBoards.h"
 
 #include <algorithm>
+#include <set>
 
 namespace EliminateModule::test {
 namespace {
@@ -96,6 +98,107 @@ TEST_F(FallingTest, WindSwitchesTheFlowBackAndForth) {
     EXPECT_NEAR(Find("e_wind").Rotation(), 90, 0.01f);
     StepSeconds(5);
     EXPECT_EQ(Cell({0, 0})->GetCurrentDirection(), EliminateGridDirection::Down);
+}
+
+// Four cells that hand their pieces round: down the left, along the bottom, up the right and back along the top.
+constexpr std::pair<GridPlace, EliminateGridDirection> RING[] = {{{1, 0}, EliminateGridDirection::Down},
+                                                                 {{0, 0}, EliminateGridDirection::Right},
+                                                                 {{0, 1}, EliminateGridDirection::Up},
+                                                                 {{1, 1}, EliminateGridDirection::Left}};
+
+EliminateLevelData RingLevel() {
+    auto level = DrawLevel({"1 2 # #", ". 3 # H6"}, {.spawners = false});
+    for (const auto& [place, direction] : RING)
+        CellData(level, place).direction = direction;
+    return level;
+}
+
+std::string RingComplaint(const std::string& when, const std::vector<GridPlace>& cells) {
+    std::string complaint = "Level 900 is broken: a page passes falling pieces round a ring" + when +
+                            ", where a gap would go round for ever";
+    for (const char* separator = ": "; const auto place : cells) {
+        complaint += Format("{}(row {}, column {})", separator, place.h, place.w);
+        separator = ", ";
+    }
+    return complaint;
+}
+
+// This is why such levels are refused: the wind, for one, turns cells while a level is played.
+TEST_F(FallingTest, AGapInARingOfFallsGoesRoundForEver) {
+    Start(DrawLevel({"1 2 # #", ". 3 # H6"}, {.spawners = false}));
+    for (const auto& [place, direction] : RING)
+        Cell(place)->ChangeDirection(direction);
+    Driver().CheckFall();
+    std::set<Drawing> pictures;
+    EXPECT_FALSE(StepUntil(
+        [&] {
+            pictures.insert(Picture());
+            return Driver().IsAtRest();
+        },
+        30));
+    EXPECT_GE(pictures.size(), 8u);
+}
+
+TEST_F(FallingTest, LevelsWhoseFallsGoRoundARingAreRefusedAndOthersSettle) {
+    using enum EliminateGridDirection;
+    auto portals = DrawLevel({"1 # 2 # #", ". # . # H6"}, {.spawners = false});
+    AddPortal(portals, {0, 0}, {1, 2});
+    AddPortal(portals, {0, 2}, {1, 0});
+
+    // The piece slides up into the corner and back down, for ever.
+    auto slant = DrawLevel({"# . # #", "1 3 # H6"}, {.spawners = false});
+    CellData(slant, {0, 0}).direction = Right;
+    // Here the spawner keeps feeding the corner straight, and nothing slides into it.
+    auto fedSlant = DrawLevel({"# . # #", "# . # #", "1 3 # H6"});
+    CellData(fedSlant, {0, 0}).direction = Right;
+
+    auto windy = DrawLevel({"1 2 # #", ". 3 # H6"}, {.spawners = false});
+    AddWind(windy, Down, 1);
+    for (const auto& [place, direction] : RING)
+        windy.pages[0].wind.H0[place.h].W[place.w] = direction;
+
+    // A piece only leaves by an exit once it can fall no further.
+    auto exit = RingLevel();
+    *CellData(exit, {0, 0}).exits[Index(Right)] = {Right, {Match1}};
+
+    auto slide = DrawLevel({"1 # #", "ObstacleOne . H6"}, {.spawners = false});
+
+    auto roundThreeSides = DrawLevel({"1 # . # #", "2 # . # #", ". . . # H6"}, {.spawners = false});
+    for (const GridPlace place : {GridPlace{0, 0}, {0, 1}})
+        CellData(roundThreeSides, place).direction = Right;
+    for (const GridPlace place : {GridPlace{0, 2}, {1, 2}, {2, 2}})
+        CellData(roundThreeSides, place).direction = Up;
+
+    auto crossingPortals = DrawLevel({"1 # 2 # #", ". # . # #", ". # . # H6"}, {.spawners = false});
+    AddPortal(crossingPortals, {2, 0}, {1, 2});
+    AddPortal(crossingPortals, {2, 2}, {1, 0});
+
+    auto walled = RingLevel();
+    AddWall(walled, {1, 0}, Down);
+    AddWall(walled, {1, 1}, Down);
+
+    const std::tuple<std::string_view, EliminateLevelData, std::string> cases[] = {
+        {"directions", RingLevel(), RingComplaint("", {{0, 0}, {0, 1}, {1, 1}, {1, 0}})},
+        {"portals", portals, RingComplaint("", {{0, 0}, {1, 2}, {0, 2}, {1, 0}})},
+        {"a slant back and forth", slant, RingComplaint("", {{0, 0}, {1, 1}})},
+        {"the wind", windy, RingComplaint(" when the wind blows", {{0, 0}, {0, 1}, {1, 1}, {1, 0}})},
+        {"an exit", exit, RingComplaint("", {{0, 0}, {0, 1}, {1, 1}, {1, 0}})},
+        {"a slide into a column that ends", slide, ""},
+        {"a slant into a column that a spawner feeds", fedSlant, ""},
+        {"round three sides", roundThreeSides, ""},
+        {"portals that cross on their way down", crossingPortals, ""},
+        {"a ring cut by walls", walled, ""},
+    };
+    for (const auto& [name, level, complaint] : cases) {
+        SCOPED_TRACE(name);
+        if (complaint.empty()) {
+            Start(level);
+            EXPECT_TRUE(Driver().IsAtRest());
+        } else {
+            ExpectError(complaint);
+            EXPECT_EQ(Load(level), LoadingState::LEVEL_DATA_ERROR);
+        }
+    }
 }
 
 TEST_F(FallingTest, RailsJoinTheCellsOfATrainsPath) {

@@ -31,12 +31,11 @@ TEST_F(BoardQueriesTest, AMissileClearsTheWayOfATargetThatMustFall) {
     Stage({"1 DoughNut 2", "3 # DoughNut1"}, {{DoughNut, 1}});
     EXPECT_EQ(Rules().FindMostDestroyGrid(), Cell({0, 0}));
 
-    // Fall directions that lead round in a circle.
-    auto ring = Still({"DoughNut 1", "2 3"}, {{DoughNut, 1}});
-    CellData(ring, {0, 0}).direction = Side::Right;
-    CellData(ring, {0, 1}).direction = Side::Up;
-    CellData(ring, {1, 1}).direction = Side::Left;
-    Stage(ring);
+    // Fall directions that lead round in a circle. No level may have them, so they are turned on the board.
+    Stage({"DoughNut 1", "2 3"}, {{DoughNut, 1}});
+    Cell({0, 0})->ChangeDirection(Side::Right);
+    Cell({0, 1})->ChangeDirection(Side::Up);
+    Cell({1, 1})->ChangeDirection(Side::Left);
     EXPECT_TRUE(Rules().FindMostDestroyGrid());
 }
 

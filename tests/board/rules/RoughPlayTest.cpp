@@ -1,3 +1,4 @@
+#include "board/model/level/FallRing.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "support/board/StagedBoardTest.h"
@@ -89,8 +90,16 @@ protected:
         return hint.has_value();
     }
 
-    // Whatever passes validation: any kind of item in any role.
+    // Whatever passes validation: any kind of item in any role. Falls that lead round a ring are drawn again.
     EliminateLevelData SenselessLevel() {
+        const auto ownDirection = [](const EliminateGridData& cell) { return cell.direction; };
+        auto level = AnySenselessLevel();
+        while (!FindFallRing(level.pages[0], ownDirection).empty())
+            level = AnySenselessLevel();
+        return level;
+    }
+
+    EliminateLevelData AnySenselessLevel() {
         auto level = RoughLevel();
         auto& page = level.pages[0];
         for (auto& cell : page.grids) {
@@ -175,7 +184,7 @@ TEST_F(RoughPlayTest, ASenselessLevelPlaysWithoutAnError) {
     ForEachSeed([this] {
         ASSERT_EQ(Load(SenselessLevel()), LoadingState::OK);
         SkipPrompt();
-        // Its pieces may fall in circles for ever, so the test does not wait for rest.
+        // Anything may stand on it, so the test does not wait for rest.
         for (int move = 0; move < 8; ++move) {
             React().CrossReaction(Cell(AnyPlace()));
             StepSeconds(0.7f);

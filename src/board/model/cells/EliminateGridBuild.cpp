@@ -7,6 +7,7 @@
 #include "board/model/cells/EliminatePortal.h"
 #include "board/model/items/EliminateItem.h"
 #include "board/model/level/EliminateGridData.h"
+#include "board/model/level/WallRule.h"
 #include "board/play/EliminateManager.h"
 #include "board/play/EliminateSpawn.h"
 #include "board/play/movement/EliminateTrainPath.h"
@@ -129,21 +130,10 @@ void EliminateGrid::FrushEnabledNextGrids() {
 }
 
 bool EliminateGrid::IsWalledOff(GridPlace step) const {
-    if (step.h == 0 || step.w == 0)
-        return ExistClapBoard(DirectionOf(step));
-
-    const auto hasWall = [this](GridPlace offset, Direction side) {
+    return IsStepWalledOff(step, [this](GridPlace offset, Direction side) {
         const auto grid = PageGrids().At(Place() + offset);
         return grid && grid->ExistClapBoard(side);
-    };
-    // A corner is shut when two walls meet in it, at an angle or in a line.
-    const GridPlace upOrDown{step.h, 0};
-    const GridPlace sideways{0, step.w};
-    const Direction vertical = DirectionOf(upOrDown);
-    const Direction horizontal = DirectionOf(sideways);
-    return (ExistClapBoard(vertical) && (ExistClapBoard(horizontal) || hasWall(sideways, vertical))) ||
-           (ExistClapBoard(horizontal) && hasWall(upOrDown, horizontal)) ||
-           (hasWall(step, Opposite(vertical)) && hasWall(step, Opposite(horizontal)));
+    });
 }
 
 ItemList EliminateGrid::Spawn() {

@@ -1,6 +1,7 @@
 #include "board/model/level/LevelValidation.h"
 
 #include "board/model/level/EliminateConst.h"
+#include "board/model/level/FallRing.h"
 #include "board/model/level/LevelFormatError.h"
 
 #include <algorithm>
@@ -153,6 +154,7 @@ private:
         }
         CheckRoads(page.Roads());
         CheckWind(page);
+        CheckFalls(page);
     }
 
     void CheckCell(const EliminateGridData& grid) {
@@ -238,6 +240,26 @@ private:
         where = "the wind";
         const auto isFullRow = [&](const EliminateWaveWidth& row) { return std::ssize(row.W) == page.width; };
         Require(std::ssize(wind.H0) == page.height && std::ranges::all_of(wind.H0, isFullRow), "is not 9 by 9");
+    }
+
+    // The wind switches every cell to its direction at once, and back.
+    void CheckFalls(const EliminatePageData& page) {
+        where = "a page";
+        RequireNoRing(FindFallRing(page, [](const EliminateGridData& cell) { return cell.direction; }), "");
+        const auto& wind = page.wind;
+        if (wind.existWind && !wind.isJustShow)
+            RequireNoRing(
+                FindFallRing(page, [&](const EliminateGridData& cell) { return wind.H0[cell.hIndex].W[cell.wIndex]; }),
+                " when the wind blows");
+    }
+
+    void RequireNoRing(const std::vector<GridPlace>& ring, const std::string& when) const {
+        if (ring.empty())
+            return;
+        std::string cells;
+        for (const auto place : ring)
+            cells += (cells.empty() ? "" : ", ") + Text(place);
+        Fail("passes falling pieces round a ring" + when + ", where a gap would go round for ever: " + cells);
     }
 
     void CheckTutorialStep(const TutoralWave& wave) {
