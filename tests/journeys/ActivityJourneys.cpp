@@ -78,8 +78,9 @@ TEST_F(ActivityJourney, AtMidnightEveryTimedEntryOnTheHomeScreenGoesOrStartsAgai
     for (const auto& [activity, lastsTomorrow] : entries) {
         SCOPED_TRACE(activity);
         ASSERT_EQ(HasEntry(activity), lastsTomorrow);
-        if (lastsTomorrow)
+        if (lastsTomorrow) {
             EXPECT_TRUE(EntryText(activity).starts_with("23:59:5")) << EntryText(activity);
+        }
     }
     EXPECT_FALSE(Find("RushEntry")) << "the run is over";
     EXPECT_EQ(TextOf("LotteryEntry/Label"), "Free");
