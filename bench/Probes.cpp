@@ -131,9 +131,13 @@ private:
         Json& times = figures.Set(name, {});
         times.Set("p99", frames.at(frames.size() * 99 / 100));
         times.Set("worst", frames.back());
+        // Work that a loading point should have done: clips decoded during these frames.
+        const int decodes = Global<Mixer>().DecodeCount();
+        times.Set("soundDecodes", decodes - std::exchange(decodesBefore, decodes));
     }
 
     Handle<Screen> screen;
+    int decodesBefore = 0;
 };
 
 Json BareWindow(Steady::time_point start) {

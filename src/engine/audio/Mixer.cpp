@@ -123,6 +123,14 @@ AudioClip Mixer::Load(std::string_view name) {
     return clip;
 }
 
+void Mixer::Prepare(AudioClip clip) {
+    if (!open || !clip || clip.data->length > LongestDecodedSeconds)
+        return;
+    clip.data->lastPlayed = ++lastVoice;
+    if (!clip.data->decoded)
+        Decode(*clip.data);
+}
+
 Mixer::Voice Mixer::Play(AudioClip clip, float volume, bool loop) {
     if (!open || !clip)
         return 0;
@@ -170,6 +178,7 @@ void Mixer::Decode(AudioClip::Data& clip) {
     clip.decoded.reset(Mix_LoadWAV_RW(clip.Reader(), 1));
     if (!clip.decoded)
         return;
+    ++decodeCount;
     decodedBytes += clip.decoded->alen;
     while (decodedBytes > MostDecodedBytes) {
         AudioClip::Data* oldest = nullptr;

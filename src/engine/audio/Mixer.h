@@ -20,11 +20,16 @@ public:
     void Open();
     AudioClip Load(std::string_view name);
 
+    // Decodes a short clip now, at a loading point, so that its first playing doesn't decode it in mid-frame. It
+    // counts as played, so that the clips prepared last are the ones kept.
+    void Prepare(AudioClip clip);
     Voice Play(AudioClip clip, float volume, bool loop);
     void SetVolume(Voice voice, float volume);
     void Stop(Voice voice);
     // What the short clips take decoded, in bytes.
     std::size_t DecodedBytes() const { return decodedBytes; }
+    // How many times a clip has been decoded since the device opened.
+    int DecodeCount() const { return decodeCount; }
 
 private:
     static constexpr int ChannelCount = 32;
@@ -38,6 +43,7 @@ private:
     Voice streamVoice = 0;
     Voice lastVoice = 0;
     std::size_t decodedBytes = 0;
+    int decodeCount = 0;
     // Used by the device's own thread.
     Limiter limiter;
     bool open = false;

@@ -6,6 +6,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Rig.h"
 #include "engine/assets/Assets.h"
+#include "engine/audio/Mixer.h"
+#include "engine/core/Global.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "engine/scene/Template.h"
@@ -109,6 +111,21 @@ TEST_F(SceneryTest, EverySoundIsThereAndBurstsAreThinnedOut) {
     Driver().SetMuteSound(true);
     Driver().PlaySound(Sound::Bomb);
     EXPECT_EQ(sounds.PlayingCount(Sound::Bomb), 0);
+}
+
+TEST_F(SceneryTest, TheSoundsOfMovesAreDecodedWhileTheLevelLoads) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Global<Mixer>().Open();
+    unsetenv("SDL_AUDIODRIVER");
+    Start({"H6"});
+    Mixer& mixer = Global<Mixer>();
+    const int decodes = mixer.DecodeCount();
+    for (const Sound sound :
+         {Sound::SwitchHand, Sound::Fall, Sound::Eliminate, Sound::Bomb, Sound::Line, Sound::Combo3})
+        Driver().PlaySound(sound);
+    EXPECT_EQ(mixer.DecodeCount(), decodes);
+    Driver().PlaySound(Sound::Win);
+    EXPECT_EQ(mixer.DecodeCount(), decodes + 1) << "the level's end is decoded when it comes";
 }
 
 TEST_F(SceneryTest, ARigPlaysItsLifesAnimationOnceAndIgnoresBadIndexes) {

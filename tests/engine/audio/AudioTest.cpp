@@ -108,6 +108,20 @@ TEST_F(Audio, OnlyTheClipsPlayedLastStayDecoded) {
     EXPECT_GT(Peak(samples), 0.02f) << "the clip played last is still heard";
 }
 
+TEST_F(Audio, APreparedClipIsDecodedOnceAndPlaysAtOnce) {
+    const std::vector<float> samples = Record([] {
+        Mixer& mixer = Global<Mixer>();
+        const int before = mixer.DecodeCount();
+        mixer.Prepare(AudioClip::Load("bomb"));
+        mixer.Prepare(AudioClip::Load("bomb"));
+        mixer.Prepare(AudioClip::Load("background1"));
+        EXPECT_EQ(mixer.DecodeCount(), before + 1) << "music is streamed, not decoded";
+        Play("bomb");
+        EXPECT_EQ(mixer.DecodeCount(), before + 1);
+    });
+    EXPECT_GT(Peak(samples), 0.02f);
+}
+
 TEST(Limiting, LeavesAQuietMixAloneAndRecoversFromALoudOne) {
     Limiter limiter;
     std::vector<float> mix(Limiter::Rate * Limiter::Channels, 0.5f);

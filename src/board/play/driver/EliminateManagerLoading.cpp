@@ -238,6 +238,7 @@ void EliminateManager::InitialComponents() {
     if (!sounds)
         sounds = resources->GetResource(EliminateConst::FUNCTION_SOUND).Instantiate(Owner())->Get<EliminateSound>();
     sounds->InitialSound();
+    sounds->PrepareSounds(*currentLevelData);
 
     statistics = std::make_unique<EliminateStatistics>();
     gameScorer = std::make_unique<GameScorer>(*itemScoreConfig);

@@ -1,6 +1,9 @@
 #include "board/presentation/sound/EliminateSound.h"
 
+#include "board/model/level/EliminateLevelData.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Global.h"
 #include "engine/scene/Object.h"
 
 #include <algorithm>
@@ -17,6 +20,38 @@ constexpr float SHORTEST_GAP = 0.1f;
 constexpr int MOST_AT_ONCE = 6;
 // Beyond this, a float clock gets too coarse for the gap.
 constexpr float CLOCK_LIMIT = 100'000;
+
+// What swaps, falls, matches, special pieces, combos, praises and the HUD sound like, in any level. The two longest
+// praises, the level's end and the exchange booster are left out: they are rarer, and decoded, all of them would not
+// fit beside the level's own in the room that the mixer keeps.
+constexpr EliminateSoundType PLAY_SOUNDS[] = {
+    EliminateSoundType::ItemSelected, EliminateSoundType::SwitchHand, EliminateSoundType::SwitchFail,
+    EliminateSoundType::Fall,         EliminateSoundType::Eliminate,  EliminateSoundType::Line,
+    EliminateSoundType::Bomb,         EliminateSoundType::Missle,     EliminateSoundType::MissleHit,
+    EliminateSoundType::Synthetic,    EliminateSoundType::Combo,      EliminateSoundType::Combo1,
+    EliminateSoundType::Combo2,       EliminateSoundType::Combo3,     EliminateSoundType::Combo4,
+    EliminateSoundType::Combo5,       EliminateSoundType::PraiseGood, EliminateSoundType::PraiseCool,
+    EliminateSoundType::PraiseGenius, EliminateSoundType::PanelIn,    EliminateSoundType::PanelOut,
+    EliminateSoundType::HeartBeat,    EliminateSoundType::EnergyAdd,  EliminateSoundType::EnergyPop,
+};
+
+// Besides the sound of a hit, some kinds make one of their own.
+constexpr struct {
+    EliminateItemType kind;
+    EliminateSoundType sound;
+} OWN_SOUNDS[] = {
+    {EliminateItemType::Virus, EliminateSoundType::VirusSpread},
+    {EliminateItemType::Train, EliminateSoundType::TrainFly},
+};
+
+void AddItemSounds(const EliminateItemData& item, std::set<EliminateSoundType>& sounds) {
+    sounds.insert(SoundOf(item.itemType));
+    for (const auto& own : OWN_SOUNDS)
+        if (own.kind == item.itemType)
+            sounds.insert(own.sound);
+    for (const auto& listener : item.itemListeners)
+        AddItemSounds(listener, sounds);
+}
 
 } // namespace
 
@@ -70,6 +105,36 @@ void EliminateSound::InitialSound() {
     for (const auto& recording : backgrounds)
         backgroundSounds.push_back({recording});
     soundCurrentTime = 0;
+}
+
+std::set<EliminateSoundType> EliminateSound::SoundsOf(const EliminateLevelData& level) {
+    std::set<EliminateSoundType> found(std::begin(PLAY_SOUNDS), std::end(PLAY_SOUNDS));
+    for (const auto& page : level.pages) {
+        for (const auto& grid : page.grids)
+            for (const auto& item : grid.items)
+                AddItemSounds(item, found);
+        for (const auto& item : page.itemControllers)
+            AddItemSounds(item, found);
+    }
+    found.erase(EliminateSoundType::None);
+    return found;
+}
+
+void EliminateSound::PrepareSounds(const EliminateLevelData& level) {
+    std::vector<AudioClip> clips;
+    for (const EliminateSoundType sound : SoundsOf(level))
+        if (const auto found = recordings.find(sound); found != recordings.end())
+            clips.push_back(found->second.clip);
+    preparing.Stop();
+    preparing = StartRoutine(Prepare(std::move(clips)));
+}
+
+// A clip takes up to 10 ms to decode: one a frame keeps the loading screen smooth.
+Routine EliminateSound::Prepare(std::vector<AudioClip> clips) {
+    for (const AudioClip clip : clips) {
+        Global<Mixer>().Prepare(clip);
+        co_await NextFrame();
+    }
 }
 
 void EliminateSound::OnFrame(float dt) {

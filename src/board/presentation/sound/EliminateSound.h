@@ -5,9 +5,12 @@
 #include "engine/core/Math.h"
 
 #include <map>
+#include <set>
 #include <vector>
 
 namespace EliminateModule {
+
+struct EliminateLevelData;
 
 // Plays the board's sounds and its music. Each sound keeps a few sources, and bursts of one sound are thinned out.
 class EliminateSound : public engine::Component {
@@ -23,6 +26,10 @@ public:
     void Describe(engine::Fields& f) override;
     // At every level start.
     void InitialSound();
+    // The sounds that the level's moves and items make: those of every move, and of each kind of item on its pages.
+    static std::set<EliminateSoundType> SoundsOf(const EliminateLevelData& level);
+    // Decodes the level's sounds while it loads, one a frame, so that none is decoded in mid-play.
+    void PrepareSounds(const EliminateLevelData& level);
 
     void PlaySound(EliminateSoundType soundType, engine::Vec2 position);
     void PlaySound(EliminateItemType itemType, engine::Vec2 position) { PlaySound(SoundOf(itemType), position); }
@@ -53,6 +60,7 @@ private:
     };
 
     void OnFrame(float dt) override;
+    static engine::Routine Prepare(std::vector<engine::AudioClip> clips);
 
     std::map<EliminateSoundType, Recording> recordings;
     std::vector<Recording> backgrounds;
@@ -60,6 +68,7 @@ private:
     std::vector<OneSound> backgroundSounds;
     std::size_t currentBackgroundIndex = 0;
     float soundCurrentTime = 0;
+    engine::RoutineHandle preparing;
 };
 
 } // namespace EliminateModule
