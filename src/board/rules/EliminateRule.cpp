@@ -15,6 +15,8 @@ using enum EliminateItemType;
 
 namespace {
 
+// Each shape is a small picture of a match, drawn as `Shape` reads it: 'X' a piece of the colour, 'B' the cell where
+// the special piece is born, '.' any other cell.
 constexpr Shape EXCHANGE_SHAPES[] = {
     "..X/..X/BXX/..X/..X", "X../X../XXX/X../X..", "XXXXX/..X../..B..", "..B../..X../XXXXX", "XXXXX", "X/X/X/X/X"};
 constexpr Shape BOMB_SHAPES[] = {
