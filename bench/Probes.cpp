@@ -34,13 +34,13 @@ double PeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-// Shows the headless game in a window, and times each frame: its logic, the bot's thinking and the drawing.
+// Shows the headless game in a window, and times each frame: its logic, the bot's thinking and the drawing. The
+// window opens at the first frame, as the game's own does.
 class Screen : public Component {
 public:
     // With `drawEvery` 1 it keeps to 60 Hz.
     explicit Screen(int drawEvery) : drawEvery(drawEvery) {}
 
-    Display display{"Tessel", false};
     std::optional<Steady::time_point> firstPicture;
     std::vector<double> frames;
 
@@ -48,7 +48,9 @@ private:
     void OnFrame(float) override {
         if (firstPicture && Time::Frame() % drawEvery != 0)
             return;
-        display.DrawFrame();
+        if (!display)
+            display.emplace("Tessel", false);
+        display->DrawFrame();
         Yardstick::FinishDrawing();
         firstPicture = firstPicture.value_or(Steady::now());
         if (drawEvery == 1) {
@@ -58,6 +60,7 @@ private:
         frameStart = Steady::now();
     }
 
+    std::optional<Display> display;
     int drawEvery;
     Steady::time_point frameStart = Steady::now();
 };

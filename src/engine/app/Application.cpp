@@ -124,11 +124,13 @@ void Application::Start() {
     // Made early, so that it outlives everything that writes to it.
     KeyValueStore& store = Global<KeyValueStore>();
     if (!options.headless) {
-        display = std::make_unique<Display>(options.title, false);
-        if (!options.icon.empty())
-            display->SetIcon(Sprite::Load(options.icon));
         // Someone who started the game from the desktop sees no terminal.
-        store.SetTroubleReport([&shown = *display](const std::string& message) { shown.Alert(message); });
+        store.SetTroubleReport([this](const std::string& message) {
+            if (display)
+                display->Alert(message);
+            else
+                Display::AlertWithoutWindow(options.title, message);
+        });
     }
     if (!options.savePath.empty())
         store.Open(options.savePath);
@@ -167,6 +169,12 @@ void Application::Run() {
     using Steady = std::chrono::steady_clock;
     constexpr auto StepLength = std::chrono::duration_cast<Steady::duration>(std::chrono::duration<float>(Time::Step));
 
+    // Only now, when the scene is there: the window opens while the pictures of its first frame are decoded.
+    if (!options.headless && !display) {
+        display = std::make_unique<Display>(options.title, false);
+        if (!options.icon.empty())
+            display->SetIcon(Sprite::Load(options.icon));
+    }
     Steady::time_point nextStep = Steady::now();
     while (!quitRequested) {
         if (!display) {

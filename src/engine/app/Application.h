@@ -35,7 +35,7 @@ struct ApplicationOptions {
 // is one at a time.
 class Application {
 public:
-    // Throws a one-line message when there is no display, no content, or the save can't be used.
+    // Throws a one-line message when there is no content, or the save can't be used.
     explicit Application(ApplicationOptions options);
     // Raises `quitting`, destroys the scene, commits the save, and only then lets go of the services.
     ~Application();
@@ -47,7 +47,8 @@ public:
     static std::string ProgramFolder();
     static std::string UserDataFolder(const std::string& applicationName);
 
-    // Steps at 60 Hz and draws, until `Quit` is called or the window closed.
+    // Opens the window, then steps at 60 Hz and draws, until `Quit` is called or the window closed. Throws a one-line
+    // message when there is no display.
     void Run();
     // One frame without drawing: host messages, input, the scene, the save commit.
     void Step(float dt = Time::Step);

@@ -34,6 +34,9 @@ SDL_Rect Letterbox(glm::ivec2 window) {
 }
 
 SDL_Rect StartingSize(bool hidden) {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!hidden && (driver == "offscreen" || driver == "dummy"))
+        throw Error(NoDisplay);
     SDL_Rect desktop;
     if (hidden || SDL_GetDisplayUsableBounds(0, &desktop) != 0)
         return Letterbox(ScreenSize / 2.f);
@@ -41,11 +44,7 @@ SDL_Rect StartingSize(bool hidden) {
     return Letterbox(glm::min(Vec2(desktop.w, desktop.h) * 0.92f, ScreenSize));
 }
 
-SdlPointer<SDL_Window> OpenWindow(const std::string& title, bool hidden) {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (!hidden && (driver == "offscreen" || driver == "dummy"))
-        throw Error(NoDisplay);
-    const SDL_Rect size = StartingSize(hidden);
+SdlPointer<SDL_Window> OpenWindow(const std::string& title, bool hidden, const SDL_Rect& size) {
     const Uint32 flags =
         SDL_WINDOW_OPENGL | (hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SdlPointer<SDL_Window> window(
@@ -78,16 +77,28 @@ void ShowAlert(const std::string& title, const std::string& text, SDL_Window* ov
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), AsSentence(text).c_str(), over);
 }
 
+// Opening a window with OpenGL takes long enough to decode the pictures that its first frame will show.
+Device::Head DecodeFirstPictures(DrawList& list, const SDL_Rect& size, bool hidden) {
+    if (hidden)
+        return {};
+    Stage().Paint(list, static_cast<float>(size.w) / ScreenSize.x);
+    return Device::StartEarly(list, size.w);
+}
+
 } // namespace
 
 struct Display::State {
     State(const std::string& title, bool hidden)
-        : video(hidden), window(OpenWindow(title, hidden)), device(*window, !hidden) {}
+        : video(hidden), size(StartingSize(hidden)), head(DecodeFirstPictures(list, size, hidden)),
+          window(OpenWindow(title, hidden, size)), device(*window, !hidden, std::move(head)) {}
 
     Video video;
+    DrawList list;
+    SDL_Rect size;
+    // Handed on to the device once the window is open.
+    Device::Head head;
     SdlPointer<SDL_Window> window;
     Device device;
-    DrawList list;
     bool hasDrawn = false;
 };
 

@@ -234,6 +234,23 @@ TEST_F(DrawingTest, AGreySpriteTakesOnlyItsOwnPartOfThePage) {
     EXPECT_EQ(page.Grey(part), page.Grey(part)) << "made once";
 }
 
+TEST_F(DrawingTest, APictureFarBelowItsSizeShowsItsAverageColour) {
+    // Columns of red and blue a pixel wide. A texture whose smaller levels are missing would draw black.
+    const auto stripes = std::make_shared<Texture>(
+        [](Detail) {
+            Bitmap bitmap(256, 255);
+            for (int y = 0; y < bitmap.height; ++y)
+                for (int x = 0; x < bitmap.width; ++x)
+                    bitmap.At(x, y) = x % 2 == 0 ? Red : Blue;
+            return bitmap;
+        },
+        true);
+    Make(R"({"SpriteRenderer": {"size": 1}})")
+        ->Get<SpriteRenderer>()
+        ->SetSprite(Sprite("test/stripes", stripes, {{0, 0}, {1, 1}}, {256, 255}));
+    EXPECT_THAT(ColorAt({0, 0}), IsAbout({128, 0, 128, 255}));
+}
+
 TEST_F(DrawingTest, GlyphPagesAreClearedInTurnButNeverUnderWhatThisFrameDrew) {
     Fonts& fonts = Global<Fonts>();
     const auto inkOf = [](const Glyph& glyph) {

@@ -22,38 +22,79 @@ SDL_BlendMode Premultiplied() {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-// SDL has no mipmaps, and without them whatever shows at under half its size glitters.
-void AddMipmaps(SDL_Texture& texture, int levels) {
-    using SetParameter = void (*)(GLenum, GLenum, GLfloat);
-    const auto set = reinterpret_cast<SetParameter>(SDL_GL_GetProcAddress("glTexParameterf"));
-    const auto generate = reinterpret_cast<PFNGLGENERATEMIPMAPPROC>(SDL_GL_GetProcAddress("glGenerateMipmap"));
-    if (!set || !generate || SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0)
+template <typename Function>
+Function* GlFunction(const char* name) {
+    return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
+}
+
+// SDL has no mipmaps, and without them whatever shows at under half its size glitters. The smaller levels come made,
+// since software OpenGL would take long to make its first.
+void AddMipmaps(SDL_Texture& texture, const std::vector<Bitmap>& smaller) {
+    const auto set = GlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
+    const auto store = GlFunction<void(GLenum, GLint)>("glPixelStorei");
+    const auto image =
+        GlFunction<void(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*)>("glTexImage2D");
+    if (smaller.empty() || !set || !store || !image || SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0)
         return;
+    store(GL_UNPACK_ALIGNMENT, 1);
+    store(GL_UNPACK_ROW_LENGTH, 0);
+    for (std::size_t level = 0; level < smaller.size(); ++level) {
+        const Bitmap& pixels = smaller[level];
+        image(GL_TEXTURE_2D, static_cast<GLint>(level + 1), GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA,
+              GL_UNSIGNED_BYTE, pixels.pixels.data());
+    }
     // The bias never lets a level be magnified, which would blur.
-    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLfloat>(levels));
+    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLfloat>(smaller.size()));
     set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.7f);
-    generate(GL_TEXTURE_2D);
     set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     SDL_GL_UnbindTexture(&texture);
 }
 
 bool IsSoftwareOpenGl() {
-    const auto getString = reinterpret_cast<const char* (*)(GLenum)>(SDL_GL_GetProcAddress("glGetString"));
+    const auto getString = GlFunction<const char*(GLenum)>("glGetString");
     const char* name = getString ? getString(GL_RENDERER) : nullptr;
     return name && std::string_view(name).starts_with("llvmpipe");
 }
 
 // SDL frees a thread's last error message by itself only on threads that it started.
-Bitmap DecodeOnItsOwnThread(const std::string& file, const std::string& bytes, Detail detail) {
+Device::Levels DecodeOnItsOwnThread(const std::string& file, const std::string& bytes, Detail detail, int smaller) {
     struct Cleanup {
         ~Cleanup() { SDL_TLSCleanup(); }
     } const cleanup;
-    return DecodeImage(file, bytes, detail);
+    Bitmap pixels = DecodeImage(file, bytes, detail);
+    std::vector<Bitmap> halvings = Halvings(pixels, smaller);
+    return {std::move(pixels), std::move(halvings)};
+}
+
+// Without a graphics card, textures take main memory and processor time. A small window does with a quarter of both.
+Detail DetailFor(int shownWidth, bool software) {
+    return software && static_cast<float>(shownWidth) <= ScreenSize.x * 0.56f ? Detail::Half : Detail::Full;
+}
+
+// The padding in an atlas is enough for a quarter of the full size.
+int SmallerLevels(Detail detail) {
+    return detail == Detail::Half ? 1 : 2;
+}
+
+void StartDecoding(Device::Decoding& decoding, const std::shared_ptr<Texture>& picture, Detail detail) {
+    const std::string& file = picture->File();
+    if (Assets::Exists(file) && !decoding.contains(picture))
+        decoding.emplace(picture, std::async(std::launch::async, DecodeOnItsOwnThread, file, Assets::Read(file), detail,
+                                             picture->IsMipmapped() ? SmallerLevels(detail) : 0));
 }
 
 } // namespace
 
-Device::Device(SDL_Window& window, bool waitForRefresh) : older(Current()) {
+Device::Head Device::StartEarly(const DrawList& list, int shownWidth) {
+    Head head{DetailFor(shownWidth, true), {}};
+    for (const DrawList::Batch& batch : list.batches)
+        if (batch.texture)
+            StartDecoding(head.decoding, batch.texture, head.detail);
+    return head;
+}
+
+Device::Device(SDL_Window& window, bool waitForRefresh, Head head)
+    : older(Current()), detail(head.detail), decoding(std::move(head.decoding)) {
     // Only the OpenGL renderer is sure to blend premultiplied colours.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
@@ -105,10 +146,8 @@ void Device::Present(const DrawList& list, const SDL_Rect& area) {
     LogExceptions([this] { ContinuePreparing(); });
 }
 
-// Without a graphics card, textures take main memory and processor time. A small window does with a quarter of both.
 void Device::ChooseDetail(int shownWidth) {
-    const Detail wanted =
-        software && static_cast<float>(shownWidth) <= ScreenSize.x * 0.56f ? Detail::Half : Detail::Full;
+    const Detail wanted = DetailFor(shownWidth, software);
     if (std::exchange(detail, wanted) == wanted)
         return;
     uploads.clear();
@@ -127,14 +166,7 @@ void Device::ContinuePreparing() {
         return;
     const std::shared_ptr<Texture> next = std::move(waiting.back());
     waiting.pop_back();
-    StartDecoding(next);
-}
-
-void Device::StartDecoding(const std::shared_ptr<Texture>& picture) {
-    const std::string& file = picture->File();
-    if (Assets::Exists(file) && !decoding.contains(picture))
-        decoding.emplace(picture,
-                         std::async(std::launch::async, DecodeOnItsOwnThread, file, Assets::Read(file), detail));
+    StartDecoding(decoding, next, detail);
 }
 
 Bitmap Device::Rasterise(const DrawList& list, int width, int height) {
@@ -157,7 +189,7 @@ void Device::UploadTextures(const DrawList& list) {
     std::erase_if(uploads, [](const auto& entry) { return entry.second.source.expired(); });
     for (const DrawList::Batch& batch : list.batches)
         if (batch.texture && !uploads.contains(batch.texture.get()))
-            StartDecoding(batch.texture);
+            StartDecoding(decoding, batch.texture, detail);
     for (const DrawList::Batch& batch : list.batches) {
         if (!batch.texture)
             continue;
@@ -174,13 +206,15 @@ void Device::UploadTexture(const std::shared_ptr<Texture>& source) {
     // A faulty picture is reported once, and then left out.
     Upload upload{source, source->Version(), nullptr};
     LogExceptions([&] {
-        const bool mipmapped = source->IsMipmapped();
-        if (prepared)
-            upload.texture = MakeTexture(prepared.mapped().get(), mipmapped);
-        else if (const Bitmap* held = source->HeldPixels())
-            upload.texture = MakeTexture(*held, mipmapped);
-        else
-            upload.texture = MakeTexture(source->Pixels(detail), mipmapped);
+        if (prepared) {
+            const Levels levels = prepared.mapped().get();
+            upload.texture = MakeTexture(levels.pixels, levels.smaller);
+        } else if (const Bitmap* held = source->HeldPixels()) {
+            upload.texture = MakeTexture(*held, {});
+        } else {
+            const Bitmap pixels = source->Pixels(detail);
+            upload.texture = MakeTexture(pixels, Halvings(pixels, source->IsMipmapped() ? SmallerLevels(detail) : 0));
+        }
     });
     uploads[source.get()] = std::move(upload);
 }
@@ -201,15 +235,13 @@ bool Device::UpdateInPlace(const Texture& source) {
     return true;
 }
 
-SdlPointer<SDL_Texture> Device::MakeTexture(const Bitmap& bitmap, bool mipmapped) const {
+SdlPointer<SDL_Texture> Device::MakeTexture(const Bitmap& bitmap, const std::vector<Bitmap>& smaller) const {
     SdlPointer<SDL_Texture> texture(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                                       bitmap.width, bitmap.height));
     if (!texture || SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4) != 0)
         throw Error("cannot make a texture: {}", SDL_GetError());
     SDL_SetTextureBlendMode(texture.get(), Premultiplied());
-    // The padding in an atlas is enough for a quarter of the full size.
-    if (mipmapped)
-        AddMipmaps(*texture, detail == Detail::Half ? 1 : 2);
+    AddMipmaps(*texture, smaller);
     return texture;
 }
 

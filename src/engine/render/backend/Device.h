@@ -12,8 +12,22 @@ namespace engine {
 // as the texture lives.
 class Device {
 public:
+    // A picture and its smaller levels, as a decoding thread makes them.
+    struct Levels {
+        Bitmap pixels;
+        std::vector<Bitmap> smaller;
+    };
+    using Decoding = std::unordered_map<std::shared_ptr<Texture>, std::future<Levels>>;
+    // Pictures that were decoded while the window and its OpenGL were still being made.
+    struct Head {
+        Detail detail = Detail::Full;
+        Decoding decoding;
+    };
+
+    // Starts decoding the pictures of `list`, for a screen `shownWidth` pixels wide drawn by software OpenGL.
+    static Head StartEarly(const DrawList& list, int shownWidth);
     // Throws when the window cannot be drawn to.
-    Device(SDL_Window& window, bool waitForRefresh);
+    Device(SDL_Window& window, bool waitForRefresh, Head head);
     ~Device();
 
     // The newest one, or none.
@@ -38,8 +52,7 @@ private:
     bool UpdateInPlace(const Texture& source);
     void ChooseDetail(int shownWidth);
     void ContinuePreparing();
-    void StartDecoding(const std::shared_ptr<Texture>& picture);
-    SdlPointer<SDL_Texture> MakeTexture(const Bitmap& bitmap, bool mipmapped) const;
+    SdlPointer<SDL_Texture> MakeTexture(const Bitmap& bitmap, const std::vector<Bitmap>& smaller) const;
     void Clear(Color color);
     void DrawTriangles(const DrawList& list, int width, int height);
 
@@ -52,7 +65,7 @@ private:
 
     std::vector<std::shared_ptr<Texture>> waiting;
     // Each on a thread of its own.
-    std::unordered_map<std::shared_ptr<Texture>, std::future<Bitmap>> decoding;
+    Decoding decoding;
 };
 
 } // namespace engine

@@ -5,6 +5,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+
 namespace engine {
 
 SdlPointer<SDL_Surface> SurfaceOver(const Pixel* pixels, int width, int height, int rowLength) {
@@ -29,6 +31,31 @@ Bitmap DecodeImage(const std::string& file, const std::string& bytes, Detail det
     const auto target = SurfaceOver(bitmap.pixels.data(), bitmap.width, bitmap.height, bitmap.width);
     (detail == Detail::Half ? SDL_SoftStretchLinear : SDL_SoftStretch)(image.get(), nullptr, target.get(), nullptr);
     return bitmap;
+}
+
+std::vector<Bitmap> Halvings(const Bitmap& bitmap, int count) {
+    std::vector<Bitmap> levels;
+    for (const Bitmap* larger = &bitmap; std::ssize(levels) < count && (larger->width > 1 || larger->height > 1);
+         larger = &levels.back()) {
+        Bitmap half(std::max(larger->width / 2, 1), std::max(larger->height / 2, 1));
+        // A side of one pixel stays one pixel.
+        const int right = larger->width > 1 ? 1 : 0, down = larger->height > 1 ? 1 : 0;
+        for (int y = 0; y < half.height; ++y) {
+            const Pixel* above = &larger->At(0, 2 * y);
+            const Pixel* below = &larger->At(0, 2 * y + down);
+            Pixel* out = &half.At(0, y);
+            for (int x = 0; x < half.width; ++x) {
+                const int left = (right + 1) * x;
+                for (int channel = 0; channel < 4; ++channel)
+                    out[x][channel] =
+                        static_cast<std::uint8_t>((above[left][channel] + above[left + right][channel] +
+                                                   below[left][channel] + below[left + right][channel] + 2) /
+                                                  4);
+            }
+        }
+        levels.push_back(std::move(half));
+    }
+    return levels;
 }
 
 void SaveImage(const Bitmap& bitmap, const std::string& file) {
