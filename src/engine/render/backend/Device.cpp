@@ -76,7 +76,19 @@ int SmallerLevels(Detail detail) {
     return detail == Detail::Half ? 1 : 2;
 }
 
+// Before the first decoding thread starts, which would otherwise race to set the library up.
+void GetReadyToDecode() {
+    [[maybe_unused]] static const bool ready = [] {
+#ifdef M_MMAP_THRESHOLD
+        // Left to itself, the allocator keeps the large buffers of picture decoding for the rest of the run.
+        mallopt(M_MMAP_THRESHOLD, 4 << 20);
+#endif
+        return IMG_Init(IMG_INIT_PNG) != 0;
+    }();
+}
+
 void StartDecoding(Device::Decoding& decoding, const std::shared_ptr<Texture>& picture, Detail detail) {
+    GetReadyToDecode();
     const std::string& file = picture->File();
     if (Assets::Exists(file) && !decoding.contains(picture))
         decoding.emplace(picture, std::async(std::launch::async, DecodeOnItsOwnThread, file, Assets::Read(file), detail,
@@ -102,11 +114,6 @@ Device::Device(SDL_Window& window, bool waitForRefresh, Head head)
     renderer.reset(SDL_CreateRenderer(&window, -1, waitForRefresh ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!renderer || SDL_SetRenderDrawBlendMode(renderer.get(), Premultiplied()) != 0)
         throw Error("cannot draw with OpenGL: {}", SDL_GetError());
-#ifdef M_MMAP_THRESHOLD
-    // Left to itself, the allocator keeps the large buffers of picture decoding for the rest of the run.
-    mallopt(M_MMAP_THRESHOLD, 4 << 20);
-#endif
-    IMG_Init(IMG_INIT_PNG); // Before any decoding thread would race to.
     software = IsSoftwareOpenGl();
     Global<NewestDevice>().device = this;
 }
