@@ -58,11 +58,6 @@ Rect UvOf(const Rect& shown, const Rect& rect, const Rect& uv) {
 }
 
 // Glyphs are rendered a little larger than they show, in few sizes, so that a growing text reuses them.
-int GlyphSizeFor(float shownPixels) {
-    const float steps = std::ceil(2 * std::log2(std::max(shownPixels * 1.25f, 16.f)));
-    return std::min(static_cast<int>(std::exp2(steps / 2)), Fonts::LargestSize);
-}
-
 } // namespace
 
 Painter::Painter(DrawList& list, const Affine& worldToScreen, float resolution)
@@ -216,16 +211,15 @@ void Painter::DrawGlyphs(const TextLayout& layout, Vec2 centre, float outline, C
     const float pixelsPerUnit = std::max(Length(localToScreen.x), Length(localToScreen.y)) * resolution;
     if (layout.Letters().empty() || !(pixelsPerUnit > 0) || top.a * opacity <= 0)
         return;
-    const int size = GlyphSizeFor(layout.FontSize() * pixelsPerUnit);
-    const float scale = layout.FontSize() / static_cast<float>(size);
-    const int stroke = outline > 0 ? std::max(1, static_cast<int>(std::lround(outline / scale))) : 0;
-    const auto shadeAt = [&](float height) { return Lerp(bottom, top, height / (Fonts::CapHeight * size)); };
-
+    const int wanted = Fonts::SizeFor(layout.FontSize() * pixelsPerUnit);
     Fonts& fonts = Global<Fonts>();
     for (const TextLayout::Letter& letter : layout.Letters()) {
-        const Glyph& glyph = fonts.Render(letter.code, size, stroke);
+        int size = wanted;
+        const Glyph& glyph = fonts.RenderSoon(letter.code, size, outline / layout.FontSize());
         if (!glyph.texture)
             continue;
+        const float scale = layout.FontSize() / static_cast<float>(size);
+        const auto shadeAt = [&](float height) { return Lerp(bottom, top, height / (Fonts::CapHeight * size)); };
         const Vec2 pen = centre + letter.position;
         const Rect rect{pen + glyph.bounds.min * scale, pen + glyph.bounds.max * scale};
         Place(glyph.texture, glyph.uv, Quad(rect, Whole, shadeAt(glyph.bounds.max.y), shadeAt(glyph.bounds.min.y)));

@@ -251,6 +251,36 @@ TEST_F(DrawingTest, APictureFarBelowItsSizeShowsItsAverageColour) {
     EXPECT_THAT(ColorAt({0, 0}), IsAbout({128, 0, 128, 255}));
 }
 
+TEST_F(DrawingTest, AGrowingWordTakesItsLargerGlyphsAFewAFrame) {
+    Fonts& fonts = Global<Fonts>();
+    const std::u32string word = U"Delicious, sweet";
+    const auto show = [&](int wanted) {
+        std::vector<int> sizes;
+        for (const char32_t code : word) {
+            int size = wanted;
+            fonts.RenderSoon(code, size, 0.1f);
+            sizes.push_back(size);
+        }
+        StepFrames();
+        return sizes;
+    };
+    const auto countOf = [](const std::vector<int>& sizes, int size) { return std::ranges::count(sizes, size); };
+
+    EXPECT_EQ(countOf(show(90), 90), std::ssize(word)) << "with nothing to stand in, all at once";
+    std::vector<int> sizes = show(128);
+    EXPECT_GT(countOf(sizes, 90), 0) << "the smaller size stands in";
+    EXPECT_GT(countOf(sizes, 128), 0);
+    EXPECT_EQ(countOf(sizes, 90) + countOf(sizes, 128), std::ssize(word));
+    for (int frame = 1; countOf(sizes, 128) < std::ssize(word); ++frame) {
+        ASSERT_LT(frame, 3) << "in a few frames all are there";
+        const auto before = countOf(sizes, 128);
+        sizes = show(128);
+        EXPECT_GT(countOf(sizes, 128), before);
+    }
+    sizes = show(181);
+    EXPECT_EQ(countOf(sizes, 128) + countOf(sizes, 181), std::ssize(word)) << "the nearest size stands in";
+}
+
 TEST_F(DrawingTest, GlyphPagesAreClearedInTurnButNeverUnderWhatThisFrameDrew) {
     Fonts& fonts = Global<Fonts>();
     const auto inkOf = [](const Glyph& glyph) {

@@ -118,17 +118,53 @@ float Fonts::Kerning(char32_t left, char32_t right) {
     return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(face->Measuring(), left, right)) / MeasuringSize;
 }
 
+int Fonts::SizeFor(float shownPixels) {
+    const float steps = std::ceil(2 * std::log2(std::max(shownPixels * 1.25f, 16.f)));
+    return std::min(static_cast<int>(std::exp2(steps / 2)), LargestSize);
+}
+
 const Glyph& Fonts::Render(char32_t code, int size, int stroke) {
+    if (const Glyph* known = Find(code, size, stroke))
+        return *known;
     stroke = std::min(stroke, size / 4);
+    if (std::exchange(renderingFrame, Time::Frame()) != Time::Frame())
+        rendersThisFrame = 0;
+    ++rendersThisFrame;
+    const auto [picture, pen] = MetricsOf(code).face->Render(code, size, stroke);
     const auto key = std::uint64_t{code} << 32 | static_cast<std::uint64_t>(size << 16 | stroke);
-    auto known = glyphs.find(key);
-    if (known == glyphs.end()) {
-        const auto [picture, pen] = MetricsOf(code).face->Render(code, size, stroke);
-        known = glyphs.insert_or_assign(key, Pack(picture, pen)).first;
+    const Packed& packed = glyphs.insert_or_assign(key, Pack(picture, pen)).first->second;
+    if (packed.glyph.texture)
+        pages[packed.page].lastUse = Time::Frame();
+    return packed.glyph;
+}
+
+const Glyph& Fonts::RenderSoon(char32_t code, int& size, float outline) {
+    const auto strokeAt = [outline](int at) {
+        return outline > 0 ? std::max(1, static_cast<int>(std::lround(outline * static_cast<float>(at)))) : 0;
+    };
+    if (const Glyph* known = Find(code, size, strokeAt(size)))
+        return *known;
+    if (renderingFrame == Time::Frame() && rendersThisFrame >= RendersPerFrame) {
+        // The sizes below, from the largest down.
+        for (int step = static_cast<int>(std::lround(2 * std::log2(static_cast<float>(size)))) - 1; step >= 8; --step) {
+            const int smaller = static_cast<int>(std::exp2(static_cast<float>(step) / 2));
+            if (const Glyph* known = Find(code, smaller, strokeAt(smaller))) {
+                size = smaller;
+                return *known;
+            }
+        }
     }
+    return Render(code, size, strokeAt(size));
+}
+
+const Glyph* Fonts::Find(char32_t code, int size, int stroke) {
+    stroke = std::min(stroke, size / 4);
+    const auto known = glyphs.find(std::uint64_t{code} << 32 | static_cast<std::uint64_t>(size << 16 | stroke));
+    if (known == glyphs.end())
+        return nullptr;
     if (known->second.glyph.texture)
         pages[known->second.page].lastUse = Time::Frame();
-    return known->second.glyph;
+    return &known->second.glyph;
 }
 
 Fonts::Packed Fonts::Pack(const Bitmap& picture, glm::ivec2 pen) {

@@ -30,8 +30,14 @@ public:
     // How far a character moves the pen, and the correction between two, as shares of the font size.
     float Advance(char32_t code) { return MetricsOf(code).advance; }
     float Kerning(char32_t left, char32_t right);
+    // The size to render at for text shown `shownPixels` high: one of a few, each about 1.4 times the one before.
+    static int SizeFor(float shownPixels);
     // The character grown by `stroke` pixels all round. Valid until the next call.
     const Glyph& Render(char32_t code, int size, int stroke);
+    // As `Render` with an outline as a share of the size, unless this frame has rendered its share of new glyphs: then
+    // the largest smaller size rendered before stands in where there is one, and `size` becomes it. A large outlined
+    // glyph takes a good part of a millisecond, and a growing word would want dozens at once.
+    const Glyph& RenderSoon(char32_t code, int& size, float outline);
     // The pages of glyphs there are now.
     int PageCount() const { return static_cast<int>(pages.size()); }
 
@@ -52,13 +58,18 @@ private:
         std::size_t page = 0;
     };
 
+    static constexpr int RendersPerFrame = 8;
+
     const Metrics& MetricsOf(char32_t code);
+    const Glyph* Find(char32_t code, int size, int stroke);
     Packed Pack(const Bitmap& picture, glm::ivec2 pen);
     void NextPage();
 
     std::array<std::unique_ptr<Face>, 2> faces;
     std::unordered_map<char32_t, Metrics> metrics;
     std::unordered_map<std::uint64_t, Packed> glyphs;
+    std::int64_t renderingFrame = -1;
+    int rendersThisFrame = 0;
 
     std::vector<Page> pages;
     std::size_t filling = 0;
