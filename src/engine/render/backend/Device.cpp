@@ -50,12 +50,6 @@ void AddMipmaps(SDL_Texture& texture, const std::vector<Bitmap>& smaller) {
     SDL_GL_UnbindTexture(&texture);
 }
 
-bool IsSoftwareOpenGl() {
-    const auto getString = GlFunction<const char*(GLenum)>("glGetString");
-    const char* name = getString ? getString(GL_RENDERER) : nullptr;
-    return name && std::string_view(name).starts_with("llvmpipe");
-}
-
 // SDL frees a thread's last error message by itself only on threads that it started.
 Device::Levels DecodeOnItsOwnThread(const std::string& file, const std::string& bytes, Detail detail, int smaller) {
     struct Cleanup {
@@ -66,9 +60,10 @@ Device::Levels DecodeOnItsOwnThread(const std::string& file, const std::string& 
     return {std::move(pixels), std::move(halvings)};
 }
 
-// Without a graphics card, textures take main memory and processor time. A small window does with a quarter of both.
-Detail DetailFor(int shownWidth, bool software) {
-    return software && static_cast<float>(shownWidth) <= ScreenSize.x * 0.56f ? Detail::Half : Detail::Full;
+// A window that shows the screen at not much over half its size can show no more than a quarter of the pixels. Without
+// a graphics card the rest would take main memory and processor time.
+Detail DetailFor(int shownWidth) {
+    return static_cast<float>(shownWidth) <= ScreenSize.x * 0.56f ? Detail::Half : Detail::Full;
 }
 
 // The padding in an atlas is enough for a quarter of the full size.
@@ -98,7 +93,7 @@ void StartDecoding(Device::Decoding& decoding, const std::shared_ptr<Texture>& p
 } // namespace
 
 Device::Head Device::StartEarly(const DrawList& list, int shownWidth) {
-    Head head{DetailFor(shownWidth, true), {}};
+    Head head{DetailFor(shownWidth), {}};
     for (const DrawList::Batch& batch : list.batches)
         if (batch.texture)
             StartDecoding(head.decoding, batch.texture, head.detail);
@@ -114,7 +109,6 @@ Device::Device(SDL_Window& window, bool waitForRefresh, Head head)
     renderer.reset(SDL_CreateRenderer(&window, -1, waitForRefresh ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!renderer || SDL_SetRenderDrawBlendMode(renderer.get(), Premultiplied()) != 0)
         throw Error("cannot draw with OpenGL: {}", SDL_GetError());
-    software = IsSoftwareOpenGl();
     Global<NewestDevice>().device = this;
 }
 
@@ -154,7 +148,7 @@ void Device::Present(const DrawList& list, const SDL_Rect& area) {
 }
 
 void Device::ChooseDetail(int shownWidth) {
-    const Detail wanted = DetailFor(shownWidth, software);
+    const Detail wanted = DetailFor(shownWidth);
     if (std::exchange(detail, wanted) == wanted)
         return;
     uploads.clear();

@@ -24,7 +24,7 @@ public:
         Decoding decoding;
     };
 
-    // Starts decoding the pictures of `list`, for a screen `shownWidth` pixels wide drawn by software OpenGL.
+    // Starts decoding the pictures of `list`, for a screen `shownWidth` pixels wide.
     static Head StartEarly(const DrawList& list, int shownWidth);
     // Throws when the window cannot be drawn to.
     Device(SDL_Window& window, bool waitForRefresh, Head head);
@@ -60,7 +60,6 @@ private:
     std::unordered_map<const Texture*, Upload> uploads;
     std::vector<SDL_Vertex> vertices;
     Device* older;
-    bool software = false;
     Detail detail = Detail::Full;
 
     std::vector<std::shared_ptr<Texture>> waiting;
