@@ -71,13 +71,16 @@ int SmallerLevels(Detail detail) {
     return detail == Detail::Half ? 1 : 2;
 }
 
-// Before the first decoding thread starts, which would otherwise race to set the library up.
+// Before the first decoding thread starts, which would otherwise race to set the libraries up.
 void GetReadyToDecode() {
     [[maybe_unused]] static const bool ready = [] {
 #ifdef M_MMAP_THRESHOLD
         // Left to itself, the allocator keeps the large buffers of picture decoding for the rest of the run.
         mallopt(M_MMAP_THRESHOLD, 4 << 20);
 #endif
+        // SDL learns what the processor can do the first time it is asked, without a lock. Asked by a decoding thread
+        // and by the sound's first conversion at once, it would leave the sound with no way to convert.
+        SDL_HasSSE2();
         return IMG_Init(IMG_INIT_PNG) != 0;
     }();
 }
