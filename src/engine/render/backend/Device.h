@@ -39,6 +39,8 @@ private:
     void ChooseDetail(int shownWidth);
     void ContinuePreparing();
     void StartDecoding(const std::shared_ptr<Texture>& picture);
+    bool SendWhite(SDL_Texture& texture, const AlphaBitmap& pixels);
+    SdlPointer<SDL_Texture> MakeTexture(const AlphaBitmap& pixels);
     SdlPointer<SDL_Texture> MakeTexture(const Bitmap& bitmap, bool mipmapped) const;
     void Clear(Color color);
     void DrawTriangles(const DrawList& list, int width, int height);
@@ -46,6 +48,8 @@ private:
     SdlPointer<SDL_Renderer> renderer;
     std::unordered_map<const Texture*, Upload> uploads;
     std::vector<SDL_Vertex> vertices;
+    // A few rows of a page of glyphs in colour, on their way to the graphics card.
+    std::vector<Pixel> band;
     Device* older;
     bool software = false;
     Detail detail = Detail::Full;
