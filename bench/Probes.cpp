@@ -11,6 +11,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <fstream>
 #include <iostream>
 #include <thread>
 
@@ -32,6 +33,15 @@ double PeakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+// What the process holds in memory now.
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:"))
+            return std::stod(line.substr(6)) / 1024;
+    throw Error("no resident size in /proc/self/status");
 }
 
 // Shows the headless game in a window, and times each frame: its logic, the bot's thinking and the drawing. The
@@ -98,9 +108,15 @@ public:
         return figures;
     }
 
+    // The memory held after 10 levels and after all of them: the resident size when a level's end window is up, the
+    // largest of the last three levels at each end, since the heap grows and shrinks by a few megabytes at a time. The
+    // peaks so far are there for comparison.
     Json Campaign() {
         constexpr int MovesPerLevel = 6;
+        constexpr int EarlyLevel = 10;
+        constexpr int Spread = 3;
         Json figures;
+        double early = 0, late = 0;
         Open(6, 20);
         for (int level = 6; level <= Game().MaxLevel(); ++level) {
             GoHome();
@@ -110,8 +126,14 @@ public:
             }
             WinLevel();
             WaitUntil("the level's end", [] { return FrontWindow().ends_with("Window"); }, 120);
-            figures.Set(level <= 10 ? "early" : "late", PeakMegabytes());
+            if (level <= EarlyLevel && level > EarlyLevel - Spread)
+                early = std::max(early, ResidentMegabytes());
+            if (level > Game().MaxLevel() - Spread)
+                late = std::max(late, ResidentMegabytes());
+            figures.Set(level <= EarlyLevel ? "earlyPeak" : "latePeak", PeakMegabytes());
         }
+        figures.Set("early", early);
+        figures.Set("late", late);
         return figures;
     }
 

@@ -10,6 +10,7 @@
 #include "economy/tracking/SDKServiceExtension.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/core/Random.h"
 #include "screens/loading/MainMenuToGameProcessor.h"
 #include "screens/loading/RetryGameProcessor.h"
@@ -105,6 +106,8 @@ void GameStart::OnGameWinned(int bonusCount, const Statistics& statistics) {
     ShowInterstitialThen("levelPass", [this] { OpenSuccessWindow(*statisticsData); });
     TryClosePauseWindow();
     TryCloseFailureWindow();
+    // The bonus round and its effects are over, and much that they took is free; the end window is still coming in.
+    ReturnFreeMemory();
 }
 
 void GameStart::RecordWin(int bonusCount, const Statistics& statistics) {
@@ -158,6 +161,7 @@ void GameStart::OnLosed(const EliminateModule::EliminateLoseInfo& loseInfo) {
     OpenFailureWindow(loseInfo);
     TryClosePauseWindow();
     OrvelSatisticUtil::ReportLevelFail(Eliminate::instance().GetInteractionUsedCount());
+    ReturnFreeMemory();
 }
 
 void GameStart::ChargeAttempt(const std::string& eventPage) {

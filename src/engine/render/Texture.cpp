@@ -3,6 +3,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/backend/Images.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -36,8 +38,14 @@ std::vector<Rect> OpaqueRuns(const Bitmap& bitmap, glm::ivec2 corner, glm::ivec2
 
 } // namespace
 
-Texture::Texture(std::shared_ptr<const Bitmap> pixels)
-    : recipe([pixels](Detail) { return *pixels; }), held(std::move(pixels)), mipmapped(false) {}
+Bitmap AlphaBitmap::Coloured() const {
+    Bitmap bitmap(width, height);
+    std::ranges::transform(alpha, bitmap.pixels.begin(), [](std::uint8_t a) { return Pixel{a, a, a, a}; });
+    return bitmap;
+}
+
+Texture::Texture(std::shared_ptr<const AlphaBitmap> pixels)
+    : recipe([pixels](Detail) { return pixels->Coloured(); }), held(std::move(pixels)), mipmapped(false) {}
 
 std::shared_ptr<Texture> Texture::FromFile(std::string path) {
     const auto decode = [path](Detail detail) { return DecodeImage(path, Assets::Read(path), detail); };

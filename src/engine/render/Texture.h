@@ -23,6 +23,22 @@ struct Bitmap {
     const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
+// Pixels of white in rows from the top, only their alpha: a quarter of the memory of a `Bitmap`.
+struct AlphaBitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> alpha;
+
+    AlphaBitmap() = default;
+    AlphaBitmap(int width, int height)
+        : width(width), height(height), alpha(static_cast<std::size_t>(width) * height) {}
+
+    std::uint8_t& At(int x, int y) { return alpha[static_cast<std::size_t>(y) * width + x]; }
+    const std::uint8_t& At(int x, int y) const { return alpha[static_cast<std::size_t>(y) * width + x]; }
+    // Premultiplied, as all pixels are.
+    Bitmap Coloured() const;
+};
+
 // How bright a colour looks, in the unit of its channels.
 constexpr float Luminance(float red, float green, float blue) {
     return 0.22f * red + 0.707f * green + 0.073f * blue;
@@ -37,8 +53,8 @@ public:
     using Recipe = std::function<Bitmap(Detail)>;
 
     explicit Texture(Recipe recipe, bool mipmapped = false) : recipe(std::move(recipe)), mipmapped(mipmapped) {}
-    // Pixels that stay in memory and are changed in place, followed by `MarkChanged`: a page of glyphs.
-    explicit Texture(std::shared_ptr<const Bitmap> pixels);
+    // White pixels that stay in memory and are changed in place, followed by `MarkChanged`: a page of glyphs.
+    explicit Texture(std::shared_ptr<const AlphaBitmap> pixels);
     // A picture file of the built content.
     static std::shared_ptr<Texture> FromFile(std::string path);
 
@@ -46,8 +62,8 @@ public:
     Bitmap Pixels(Detail detail = Detail::Full) const { return recipe(detail); }
     // Empty unless it comes straight from a file.
     const std::string& File() const { return file; }
-    // Null unless the pixels are kept in memory, where a display may read them without a copy.
-    const Bitmap* HeldPixels() const { return held.get(); }
+    // Null unless the pixels are kept in memory, where a display may read them without making them all.
+    const AlphaBitmap* HeldPixels() const { return held.get(); }
     bool IsMipmapped() const { return mipmapped; }
     // Grows whenever the recipe would give other pixels than before.
     int Version() const { return version; }
@@ -67,7 +83,7 @@ private:
     };
 
     Recipe recipe;
-    std::shared_ptr<const Bitmap> held;
+    std::shared_ptr<const AlphaBitmap> held;
     std::string file;
     bool mipmapped;
     int version = 0;

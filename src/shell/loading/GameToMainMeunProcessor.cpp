@@ -2,6 +2,7 @@
 
 #include "board/play/Eliminate.h"
 #include "economy/tracking/SDKServiceExtension.h"
+#include "engine/core/Memory.h"
 #include "engine/core/Time.h"
 #include "shell/GameStart.h"
 #include "shell/audio/AudioServiceExtension.h"
@@ -29,6 +30,8 @@ Routine GameToMainMeunProcessor::LeaveLevel() {
     AudioServiceExtension::PlayBackgroundMusic();
     game.OpenMainCity(WhileAlive(this, [this, &game] {
         SDKServiceExtension::TrackLoadingSuccess(game.SDKService(), "level", "home", game.PlayingLevel());
+        // What the level held is free now, behind the loading window.
+        ReturnFreeMemory();
         Finish();
     }));
 }

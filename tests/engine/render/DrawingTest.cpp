@@ -284,8 +284,8 @@ TEST_F(DrawingTest, AGrowingWordTakesItsLargerGlyphsAFewAFrame) {
 TEST_F(DrawingTest, GlyphPagesAreClearedInTurnButNeverUnderWhatThisFrameDrew) {
     Fonts& fonts = Global<Fonts>();
     const auto inkOf = [](const Glyph& glyph) {
-        const Bitmap& page = *glyph.texture->HeldPixels();
-        std::vector<Pixel> ink;
+        const AlphaBitmap& page = *glyph.texture->HeldPixels();
+        std::vector<std::uint8_t> ink;
         for (int y = static_cast<int>(glyph.uv.min.y * page.height); y < glyph.uv.max.y * page.height; ++y)
             for (int x = static_cast<int>(glyph.uv.min.x * page.width); x < glyph.uv.max.x * page.width; ++x)
                 ink.push_back(page.At(x, y));
@@ -303,12 +303,32 @@ TEST_F(DrawingTest, GlyphPagesAreClearedInTurnButNeverUnderWhatThisFrameDrew) {
     EXPECT_LE(fonts.PageCount(), 6) << "a frame that needs no more pages than usual gets none";
 
     const Glyph painted = fonts.Render(U'q', 120, 0);
-    const std::vector<Pixel> ink = inkOf(painted);
+    const std::vector<std::uint8_t> ink = inkOf(painted);
     for (int size = 200; size < 204; ++size)
         drawAlphabet(size);
     EXPECT_TRUE(inkOf(painted) == ink) << "a glyph drawn in this frame was cleared";
     EXPECT_GT(fonts.PageCount(), 6);
     EXPECT_LE(fonts.PageCount(), 12);
+
+    // Busy frames and plain ones in turn, all needing new pages, with a glyph drawn in every frame that must stay put
+    // while the pages before its own are given up.
+    const std::vector<std::uint8_t> lastInk = inkOf(fonts.Render(U'r', 120, 0));
+    for (int frame = 1, size = 204; frame <= 30; ++frame) {
+        StepFrames();
+        ASSERT_TRUE(inkOf(fonts.Render(U'r', 120, 0)) == lastInk) << "frame " << frame;
+        const bool busy = frame % 5 == 0;
+        for (int alphabet = 0; alphabet < (busy ? 4 : 1); ++alphabet)
+            drawAlphabet(size++);
+        if (!busy) {
+            EXPECT_LE(fonts.PageCount(), 6) << "the pages that a busy frame took are given up by the next";
+        }
+    }
+    ASSERT_GT(fonts.PageCount(), 6);
+    for (int frame = 0; frame < 2; ++frame) {
+        StepFrames();
+        EXPECT_TRUE(inkOf(fonts.Render(U'r', 120, 0)) == lastInk);
+    }
+    EXPECT_LE(fonts.PageCount(), 6) << "and by a frame that needs no new page";
 }
 
 // For people to look at: screenshots/drawing.png in the build folder.

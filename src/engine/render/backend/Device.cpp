@@ -213,8 +213,8 @@ void Device::UploadTexture(const std::shared_ptr<Texture>& source) {
         if (prepared) {
             const Levels levels = prepared.mapped().get();
             upload.texture = MakeTexture(levels.pixels, levels.smaller);
-        } else if (const Bitmap* held = source->HeldPixels()) {
-            upload.texture = MakeTexture(*held, {});
+        } else if (const AlphaBitmap* held = source->HeldPixels()) {
+            upload.texture = MakeTexture(*held);
         } else {
             const Bitmap pixels = source->Pixels(detail);
             upload.texture = MakeTexture(pixels, Halvings(pixels, source->IsMipmapped() ? SmallerLevels(detail) : 0));
@@ -226,17 +226,40 @@ void Device::UploadTexture(const std::shared_ptr<Texture>& source) {
 // Pixels held in memory change a glyph at a time. Making a new texture for each change would churn through large
 // blocks of memory, and leave the allocator's heap in holes that it never gives back.
 bool Device::UpdateInPlace(const Texture& source) {
-    const Bitmap* pixels = source.HeldPixels();
+    const AlphaBitmap* pixels = source.HeldPixels();
     const auto known = uploads.find(&source);
     if (!pixels || known == uploads.end() || !known->second.texture)
         return false;
     glm::ivec2 size{};
     SDL_QueryTexture(known->second.texture.get(), nullptr, nullptr, &size.x, &size.y);
-    if (size != glm::ivec2(pixels->width, pixels->height) ||
-        SDL_UpdateTexture(known->second.texture.get(), nullptr, pixels->pixels.data(), pixels->width * 4) != 0)
+    if (size != glm::ivec2(pixels->width, pixels->height) || !SendWhite(*known->second.texture, *pixels))
         return false;
     known->second.version = source.Version();
     return true;
+}
+
+// A few rows at a time, so that colouring them takes no more than a small buffer.
+bool Device::SendWhite(SDL_Texture& texture, const AlphaBitmap& pixels) {
+    constexpr int BandHeight = 32;
+    for (int top = 0; top < pixels.height; top += BandHeight) {
+        const SDL_Rect rows{0, top, pixels.width, std::min(BandHeight, pixels.height - top)};
+        const auto first = pixels.alpha.begin() + static_cast<std::ptrdiff_t>(top) * pixels.width;
+        band.resize(static_cast<std::size_t>(rows.w) * rows.h);
+        std::transform(first, first + static_cast<std::ptrdiff_t>(band.size()), band.begin(),
+                       [](std::uint8_t a) { return Pixel{a, a, a, a}; });
+        if (SDL_UpdateTexture(&texture, &rows, band.data(), rows.w * 4) != 0)
+            return false;
+    }
+    return true;
+}
+
+SdlPointer<SDL_Texture> Device::MakeTexture(const AlphaBitmap& pixels) {
+    SdlPointer<SDL_Texture> texture(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                      pixels.width, pixels.height));
+    if (!texture || !SendWhite(*texture, pixels))
+        throw Error("cannot make a texture: {}", SDL_GetError());
+    SDL_SetTextureBlendMode(texture.get(), Premultiplied());
+    return texture;
 }
 
 SdlPointer<SDL_Texture> Device::MakeTexture(const Bitmap& bitmap, const std::vector<Bitmap>& smaller) const {

@@ -52,6 +52,8 @@ private:
     bool UpdateInPlace(const Texture& source);
     void ChooseDetail(int shownWidth);
     void ContinuePreparing();
+    bool SendWhite(SDL_Texture& texture, const AlphaBitmap& pixels);
+    SdlPointer<SDL_Texture> MakeTexture(const AlphaBitmap& pixels);
     SdlPointer<SDL_Texture> MakeTexture(const Bitmap& bitmap, const std::vector<Bitmap>& smaller) const;
     void Clear(Color color);
     void DrawTriangles(const DrawList& list, int width, int height);
@@ -59,6 +61,8 @@ private:
     SdlPointer<SDL_Renderer> renderer;
     std::unordered_map<const Texture*, Upload> uploads;
     std::vector<SDL_Vertex> vertices;
+    // A few rows of a page of glyphs in colour, on their way to the graphics card.
+    std::vector<Pixel> band;
     Device* older;
     Detail detail = Detail::Full;
 

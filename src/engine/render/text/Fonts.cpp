@@ -30,7 +30,7 @@ public:
     TTF_Font* Measuring() const { return measuring.get(); }
 
     // The character's picture, and where the baseline starts in it.
-    std::pair<Bitmap, glm::ivec2> Render(char32_t code, int size, int stroke) {
+    std::pair<AlphaBitmap, glm::ivec2> Render(char32_t code, int size, int stroke) {
         stroke += static_cast<int>(std::lround(ExtraWeight * static_cast<float>(size)));
         TTF_Font* font = rendering.get();
         TTF_SetFontSize(font, size);
@@ -42,7 +42,7 @@ public:
         const SdlPointer<SDL_Surface> body(TTF_RenderGlyph32_Blended(font, code, {255, 255, 255, 255}));
         if (!body)
             return {};
-        Bitmap picture(body->w + 2 * stroke, body->h + 2 * stroke);
+        AlphaBitmap picture(body->w + 2 * stroke, body->h + 2 * stroke);
         Cover(picture, *body, stroke);
         if (stroke > 0) {
             TTF_SetFontOutline(font, stroke);
@@ -64,14 +64,12 @@ private:
         return font;
     }
 
-    static void Cover(Bitmap& picture, const SDL_Surface& ink, int inset) {
+    static void Cover(AlphaBitmap& picture, const SDL_Surface& ink, int inset) {
         for (int y = 0; y < std::min(ink.h, picture.height - inset); ++y) {
             const auto* row = static_cast<const Uint32*>(ink.pixels) + y * ink.pitch / 4;
             for (int x = 0; x < std::min(ink.w, picture.width - inset); ++x) {
-                if (const auto alpha = static_cast<std::uint8_t>(row[x] >> 24)) {
-                    Pixel& pixel = picture.At(x + inset, y + inset);
-                    pixel.fill(std::max(pixel[3], alpha));
-                }
+                std::uint8_t& pixel = picture.At(x + inset, y + inset);
+                pixel = std::max(pixel, static_cast<std::uint8_t>(row[x] >> 24));
             }
         }
     }
@@ -157,7 +155,10 @@ const Glyph& Fonts::RenderSoon(char32_t code, int& size, float outline) {
     return Render(code, size, strokeAt(size));
 }
 
+// Every use of the cache goes through here first.
 const Glyph* Fonts::Find(char32_t code, int size, int stroke) {
+    if (const std::int64_t frame = Time::Frame(); frame != paintedFrame)
+        DropSurplusPages(std::exchange(paintedFrame, frame));
     stroke = std::min(stroke, size / 4);
     const auto known = glyphs.find(std::uint64_t{code} << 32 | static_cast<std::uint64_t>(size << 16 | stroke));
     if (known == glyphs.end())
@@ -167,11 +168,11 @@ const Glyph* Fonts::Find(char32_t code, int size, int stroke) {
     return &known->second.glyph;
 }
 
-Fonts::Packed Fonts::Pack(const Bitmap& picture, glm::ivec2 pen) {
+Fonts::Packed Fonts::Pack(const AlphaBitmap& picture, glm::ivec2 pen) {
     glm::ivec2 first(picture.width, picture.height), last(-1);
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
-            if (picture.At(x, y)[3] != 0) {
+            if (picture.At(x, y) != 0) {
                 first = {std::min(first.x, x), std::min(first.y, y)};
                 last = {std::max(last.x, x), y};
             }
@@ -199,25 +200,49 @@ Fonts::Packed Fonts::Pack(const Bitmap& picture, glm::ivec2 pen) {
 }
 
 // A page is cleared only when this frame has drawn nothing from it, so that no text already painted changes; a frame
-// that needs more pages than usual gets them. Pixels and texture are used again: new ones for every page would leave
-// the heap in holes.
+// that needs more pages than usual gets them, and they are given up again once a whole frame has drawn nothing from
+// them. Pixels and texture are used again: new ones for every page would leave the heap in holes.
 void Fonts::NextPage() {
+    DropSurplusPages(Time::Frame());
     cursor = {};
     rowHeight = 0;
     const auto oldest = std::ranges::min_element(pages, {}, &Page::lastUse);
     const bool allInUse = oldest != pages.end() && oldest->lastUse == Time::Frame() && pages.size() < 2 * MostPages;
     if (pages.size() < MostPages || allInUse) {
-        auto pixels = std::make_shared<Bitmap>(PageWidth, PageHeight);
-        auto texture = std::make_shared<Texture>(std::shared_ptr<const Bitmap>(pixels));
+        auto pixels = std::make_shared<AlphaBitmap>(PageWidth, PageHeight);
+        auto texture = std::make_shared<Texture>(std::shared_ptr<const AlphaBitmap>(pixels));
         pages.push_back({std::move(pixels), std::move(texture)});
         filling = pages.size() - 1;
         return;
     }
     filling = static_cast<std::size_t>(oldest - pages.begin());
-    std::erase_if(glyphs,
-                  [this](const auto& entry) { return entry.second.glyph.texture && entry.second.page == filling; });
-    std::ranges::fill(oldest->pixels->pixels, Pixel{});
+    ForgetGlyphsOn(filling);
+    std::ranges::fill(oldest->pixels->alpha, 0);
     oldest->texture->MarkChanged();
+}
+
+// Pages beyond the usual number go as soon as nothing has been drawn from them since the frame `since` began.
+void Fonts::DropSurplusPages(std::int64_t since) {
+    const auto oldest = [this] { return std::ranges::min_element(pages, {}, &Page::lastUse); };
+    while (pages.size() > MostPages && oldest()->lastUse < since)
+        DropPage(static_cast<std::size_t>(oldest() - pages.begin()));
+}
+
+void Fonts::DropPage(std::size_t page) {
+    ForgetGlyphsOn(page);
+    pages.erase(pages.begin() + static_cast<std::ptrdiff_t>(page));
+    for (auto& [key, packed] : glyphs)
+        if (packed.glyph.texture && packed.page > page)
+            --packed.page;
+    if (filling > page)
+        --filling;
+    else if (filling == page)
+        cursor = {0, PageHeight}; // the next glyph starts a page
+}
+
+void Fonts::ForgetGlyphsOn(std::size_t page) {
+    std::erase_if(glyphs,
+                  [page](const auto& entry) { return entry.second.glyph.texture && entry.second.page == page; });
 }
 
 } // namespace engine

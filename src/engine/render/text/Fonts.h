@@ -49,7 +49,7 @@ private:
         bool exists;
     };
     struct Page {
-        std::shared_ptr<Bitmap> pixels;
+        std::shared_ptr<AlphaBitmap> pixels;
         std::shared_ptr<Texture> texture;
         std::int64_t lastUse = 0;
     };
@@ -62,8 +62,11 @@ private:
 
     const Metrics& MetricsOf(char32_t code);
     const Glyph* Find(char32_t code, int size, int stroke);
-    Packed Pack(const Bitmap& picture, glm::ivec2 pen);
+    Packed Pack(const AlphaBitmap& picture, glm::ivec2 pen);
     void NextPage();
+    void DropSurplusPages(std::int64_t since);
+    void DropPage(std::size_t page);
+    void ForgetGlyphsOn(std::size_t page);
 
     std::array<std::unique_ptr<Face>, 2> faces;
     std::unordered_map<char32_t, Metrics> metrics;
@@ -75,6 +78,8 @@ private:
     std::size_t filling = 0;
     glm::ivec2 cursor{};
     int rowHeight = 0;
+    // The frame that is being drawn, or was drawn last.
+    std::int64_t paintedFrame = 0;
 };
 
 } // namespace engine
