@@ -72,6 +72,13 @@ TEST_F(TurnTest, TapsSelectSwapAndFire) {
     EXPECT_EQ(KindAt({0, 0}), None);
 }
 
+TEST_F(TurnTest, ADoubleTapFiresAColourBallAtTheMostCommonColour) {
+    Start({"1 2 1 # #", "3 1 4 X H6"}, {.spawners = false});
+    Fire({0, 3});
+    EXPECT_EQ(Picture(), Drawing({". . . # #", "3 2 4 . H6"}));
+    EXPECT_EQ(Moves(), 19);
+}
+
 TEST_F(TurnTest, WallsPauseAndLocksKeepPiecesWhereTheyAre) {
     auto walled = DrawLevel(small, {.spawners = false});
     AddWall(walled, {0, 1}, EliminateGridDirection::Up);

@@ -154,7 +154,7 @@ void EliminateManager::TryDoubleTap(GridHandle tapG) {
         return;
     if (!tutoral->IsInteractGrid(tapG, 0, true) || (ShouldTutoral() && IsPageBusyWithNoFlyingInfo()))
         return;
-    const auto reaction = rules->Combine(tapG->GetMatchItem(), nullptr, true);
+    const auto reaction = rules->Combine(tapG->GetMatchItem());
     if (reaction.reactType == EliminateReactType::none)
         return tapG->OnDoubleTapWithNoReact();
     reactions->PropReactions({reaction}, NO_DELAY);
