@@ -97,6 +97,15 @@ TEST_F(CoinShopTest, LeavingEmptyHandedOffersFreeCoinsAndTwoRequestsOpenItOnce) 
     EXPECT_EQ(FrontWindow(), "FreeCoinsWindow");
 }
 
+TEST_F(CoinShopTest, TheShopOpensInItsPlaceWhereverItWasLeft) {
+    LaunchAtHome(6);
+    OpenShop();
+    CloseShop();
+    Shop().Owner().SetAnchoredPosition({40, -300});
+    OpenShop();
+    EXPECT_EQ(Shop().Owner().AnchoredPosition(), Vec2(0, 0));
+}
+
 TEST_F(CoinShopTest, OddTablesLeaveEveryEntryWithinReach) {
     LaunchAtHome(6, [](auto&) {
         std::string packages = "[";
