@@ -50,12 +50,12 @@ template <class TViewModel, class TWindow>
 void ShowKept(WindowService& windows, Handle<TWindow>& kept, int activityId, GameStart::ActivityAction onWindowHide) {
     if (!kept) {
         const auto model = std::make_shared<TViewModel>(activityId);
-        model->AddOnWindowHide(std::move(onWindowHide));
+        model->SetOnWindowHide(std::move(onWindowHide));
         kept = windows.OpenWindow<TWindow>(model);
         return;
     }
     auto& model = kept->template Model<TViewModel>();
-    model.AddOnWindowHide(std::move(onWindowHide));
+    model.SetOnWindowHide(std::move(onWindowHide));
     model.SetActivityById(activityId);
     kept->Show();
 }
@@ -95,7 +95,7 @@ void GameStart::OpenDailyActivityWindow(const std::string& enterPoint, int activ
 void GameStart::OpenWatchVideoActivityWindow(const std::string& enterPoint, int activityId,
                                              ActivityAction onWindowHide) {
     const auto model = std::make_shared<VideoTaskViewModel>(activityId);
-    model->AddOnWindowHide(std::move(onWindowHide));
+    model->SetOnWindowHide(std::move(onWindowHide));
     WindowService().OpenWindow<VideoTaskWindow>(model);
     TrackEnter(enterPoint, std::to_string(activityId));
 }

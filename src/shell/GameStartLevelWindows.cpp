@@ -15,6 +15,11 @@ bool IsShown(engine::Handle<engine::Window> window) {
     return window && window->IsShown();
 }
 
+// Shown or hidden, and not on its way out already.
+bool IsKept(engine::Handle<engine::Window> window) {
+    return window && !window->IsDismissed();
+}
+
 // A window fills itself as it is shown, so one that is up already has to go first.
 void ShowAfresh(engine::Window& window) {
     window.Hide(false);
@@ -76,12 +81,12 @@ void GameStart::OpenPauseWindow(const Statistics& statistics) {
 }
 
 void GameStart::TryClosePauseWindow() {
-    if (IsShown(pauseWindow))
+    if (IsKept(pauseWindow))
         pauseWindow->ViewModel().DismissRequest.Raise();
 }
 
 void GameStart::TryCloseFailureWindow() {
-    if (IsShown(failureWindow))
+    if (IsKept(failureWindow))
         failureWindow->ViewModel().DismissRequest.Raise();
 }
 

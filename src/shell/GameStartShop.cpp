@@ -51,6 +51,7 @@ Routine GameStart::LoadAndShowBank(std::string eventPage, std::function<void(Ban
     }
     if (bankView) {
         bankView->SetEventPage(std::move(eventPage));
+        bankView->Owner().SetAnchoredPosition({0, 0});
         bankView->Owner().SetActive(true);
     }
     if (onOpenCompleted)

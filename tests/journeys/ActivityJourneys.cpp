@@ -130,6 +130,19 @@ TEST_F(ActivityJourney, TheKeptSpecialWindowFollowsTheActivityThatItIsShownFor) 
     EXPECT_FALSE(Find("Task2"));
 }
 
+TEST_F(ActivityJourney, AKeptWindowOpenedAgainCallsOnlyItsNewestCallerBackWhenItHides) {
+    LaunchAtHome(23);
+    for (const auto& [activityId, windowId] : {std::pair{Fair, 1}, {Monday, 2}}) {
+        SCOPED_TRACE(activityId);
+        std::vector<std::string> calledBack;
+        for (const char* caller : {"first", "second"})
+            Game().OpenActivityWindow("home", activityId, windowId,
+                                      [&calledBack, caller](Activity*) { calledBack.emplace_back(caller); });
+        GoHome();
+        EXPECT_EQ(calledBack, std::vector<std::string>{"second"});
+    }
+}
+
 TEST_F(ActivityJourney, VideoTasksComeInRoundsWithAWaitThatSurvivesARestart) {
     const auto playRound = [this] {
         for (const char* slot : {"Slot1/Claim", "Slot2/Claim", "Slot3/Claim"}) {

@@ -56,11 +56,14 @@ TEST_F(CoinShopTest, APackageAtItsLimitLeavesTheListForGood) {
 }
 
 TEST_F(CoinShopTest, ShowMoreAddsTheVideoWhichPaysOnce) {
+    const auto videoOffers = [this] { return host->TimesCounted("2_shoppage_video_button_imp"); };
     LaunchAtHome(6);
     OpenShop();
+    EXPECT_EQ(videoOffers(), 0);
     TapInShop("more");
     EXPECT_EQ(ShopEntries(),
               (Texts{"10007", "10008", "10009", "video", "10001", "10002", "10003", "10004", "10005", "10006"}));
+    EXPECT_EQ(videoOffers(), 1);
 
     host->video = ScriptedHost::Video::Skipped;
     TapInShop("video");
@@ -81,6 +84,7 @@ TEST_F(CoinShopTest, ShowMoreAddsTheVideoWhichPaysOnce) {
     OpenShop();
     TapInShop("more");
     EXPECT_EQ(ShopEntries().at(3), "10001") << "the video is cooling down";
+    EXPECT_EQ(videoOffers(), 1);
 }
 
 TEST_F(CoinShopTest, LeavingEmptyHandedOffersFreeCoinsAndTwoRequestsOpenItOnce) {
@@ -91,6 +95,15 @@ TEST_F(CoinShopTest, LeavingEmptyHandedOffersFreeCoinsAndTwoRequestsOpenItOnce) 
     EXPECT_FALSE(Game().MainMeunInteractable());
     CloseShop();
     EXPECT_EQ(FrontWindow(), "FreeCoinsWindow");
+}
+
+TEST_F(CoinShopTest, TheShopOpensInItsPlaceWhereverItWasLeft) {
+    LaunchAtHome(6);
+    OpenShop();
+    CloseShop();
+    Shop().Owner().SetAnchoredPosition({40, -300});
+    OpenShop();
+    EXPECT_EQ(Shop().Owner().AnchoredPosition(), Vec2(0, 0));
 }
 
 TEST_F(CoinShopTest, OddTablesLeaveEveryEntryWithinReach) {

@@ -344,6 +344,22 @@ TEST_F(LevelWindowsTest, ALossDuringAPauseLeavesTheBoardPlayable) {
     ExpectBoardTakesInput();
 }
 
+TEST_F(LevelWindowsTest, TheEndOfALevelClosesItsPauseAndFailedWindowsEvenWhenHidden) {
+    Arrive(17, Long);
+    EnterLevel(17);
+    Pause();
+    Shown<PauseWindow>()->Hide(false);
+    Game().TryClosePauseWindow();
+    StepFrames(2);
+    EXPECT_FALSE(Game().WindowService().FindWindow<PauseWindow>());
+
+    Lose();
+    Shown<FailureWindow>()->Hide(false);
+    Game().TryCloseFailureWindow();
+    StepFrames(2);
+    EXPECT_FALSE(Game().WindowService().FindWindow<FailureWindow>());
+}
+
 TEST_F(LevelWindowsTest, AStreakIsWarnedOfOnceBeforeItIsGivenUp) {
     Arrive(26, Long);
     for (const bool byPause : {true, false}) {

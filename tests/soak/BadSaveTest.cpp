@@ -1,20 +1,20 @@
 // What the whole game makes of a save that is damaged or can't be written.
 #include "engine/core/Files.h"
 #include "soak/SoakTest.h"
+#include "support/FullDisk.h"
 
 #include <gmock/gmock.h>
 #include <linux/capability.h>
-#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 
 namespace Tessel::Framework::MatchGame::test {
 namespace {
 
 using namespace engine;
+using engine::test::FullDisk;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 namespace fs = std::filesystem;
@@ -33,24 +33,6 @@ public:
 private:
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
     std::array<__user_cap_data_struct, 2> held{};
-};
-
-// While it lives, no file can be written to.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &room);
-        const rlimit noRoom{0, room.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &noRoom);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &room);
-        std::signal(SIGXFSZ, handler);
-    }
-
-private:
-    rlimit room{};
-    sighandler_t handler = std::signal(SIGXFSZ, SIG_IGN);
 };
 
 class BadSave : public SoakTest {
@@ -109,6 +91,18 @@ TEST_F(BadSave, AFullDiskIsReportedAndTheGameGoesOnAndWhatWasSavedIsKept) {
     Launch();
     EXPECT_EQ(Game().CurPlayerLevel(), 12);
     EXPECT_EQ(Coins(), 900);
+}
+
+TEST_F(BadSave, WhatWasWonOnAFullDiskIsKeptWhenThereIsRoomAgainBeforeTheQuit) {
+    Launch();
+    ExpectError("progress is not being saved");
+    {
+        const FullDisk full;
+        WinALevel();
+    }
+    Quit();
+    Launch();
+    EXPECT_EQ(Game().CurPlayerLevel(), 13);
 }
 
 } // namespace

@@ -13,19 +13,9 @@ Activity* ActivityViewModel::Activity() const {
     return Game().ActivityService().GetActivityByID(activityId);
 }
 
-void ActivityViewModel::AddOnWindowHide(ActivityAction callback) {
-    if (callback)
-        onWindowHide.push_back(std::move(callback));
-}
-
-void ActivityViewModel::SetOnWindowHide(ActivityAction callback) {
-    onWindowHide.clear();
-    AddOnWindowHide(std::move(callback));
-}
-
 void ActivityViewModel::OnHide() {
     Game().ActivityService().RemoveOnActivityCountdownEvent(this);
-    for (const ActivityAction& callback : std::exchange(onWindowHide, {}))
+    if (const ActivityAction callback = std::exchange(onWindowHide, nullptr))
         callback(Activity());
 }
 

@@ -3,7 +3,7 @@
 #include "activities/common/PromotionViewModel.h"
 #include "engine/core/DateTime.h"
 
-#include <vector>
+#include <utility>
 
 namespace Tessel::Framework::MatchGame {
 
@@ -22,9 +22,8 @@ public:
     // Null for an id that is not in the table.
     MatchGame::Activity* Activity() const;
 
-    // These callbacks run once, at the next hide. The first joins those that are waiting, the second replaces them.
-    void AddOnWindowHide(ActivityAction callback);
-    void SetOnWindowHide(ActivityAction callback);
+    // Runs once, at the next hide, in place of any that was waiting.
+    void SetOnWindowHide(ActivityAction callback) { onWindowHide = std::move(callback); }
 
     void OnHide() override;
 
@@ -37,7 +36,7 @@ protected:
 
 private:
     int activityId;
-    std::vector<ActivityAction> onWindowHide;
+    ActivityAction onWindowHide;
 };
 
 } // namespace Tessel::Framework::MatchGame

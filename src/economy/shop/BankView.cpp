@@ -111,10 +111,12 @@ void BankView::ListEntries() {
         return;
     }
     bankShowMoreBanner->ResetView();
-    if (haveVideo)
-        wholeViews.emplace(std::ranges::find(wholeViews, StorePackageRow::Coin,
-                                             [](const auto& entry) { return entry->ItemData()->Type; }),
-                           videoView);
+    if (!haveVideo)
+        return;
+    wholeViews.emplace(
+        std::ranges::find(wholeViews, StorePackageRow::Coin, [](const auto& entry) { return entry->ItemData()->Type; }),
+        videoView);
+    GameStart::Instance().SDKService().TrackEvent("2_shoppage_video_button_imp", true);
 }
 
 void BankView::PlaceEntries() {

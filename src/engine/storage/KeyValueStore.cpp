@@ -68,11 +68,11 @@ void KeyValueStore::Changed(std::string_view key) {
     if (!file)
         return;
     unsaved.emplace(key);
-    commitDue = true;
 }
 
 void KeyValueStore::Commit() {
-    if (!std::exchange(commitDue, false))
+    // What a failed write held stays unsaved, so that the next commit tries it again.
+    if (unsaved.empty())
         return;
     try {
         file->Write(unsaved, values);

@@ -28,7 +28,7 @@ public:
     void Set(std::string_view key, std::string value);
     void Remove(std::string_view key);
 
-    // All or nothing. A failure is logged, and the writes are tried again with the next change.
+    // All or nothing. After a failure, which is logged, every later commit tries the writes again until one succeeds.
     void Commit();
 
     // Who also tells the player of a damaged save, or of one that can no longer be written; the log always hears of
@@ -42,7 +42,6 @@ private:
     std::map<std::string, std::string, std::less<>> values;
     std::set<std::string> unsaved;
     bool failing = false;
-    bool commitDue = false;
     std::unique_ptr<SaveFile> file;
     std::function<void(const std::string&)> tellPlayer;
 };

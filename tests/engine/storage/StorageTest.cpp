@@ -3,12 +3,10 @@
 #include "engine/storage/Cipher.h"
 #include "engine/storage/KeyValueStore.h"
 #include "support/Folders.h"
+#include "support/FullDisk.h"
 #include "support/LogTest.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 namespace engine::test {
 namespace {
@@ -84,24 +82,38 @@ TEST_F(Saves, AFullDiskIsReportedAndTheWritesAreMadeOnceThereIsRoom) {
     Reopen().Set("coins", "900");
     store->Commit();
 
-    rlimit room{};
-    getrlimit(RLIMIT_FSIZE, &room);
-    const rlimit noRoom{1, room.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
     ExpectError("progress is not being saved");
-    setrlimit(RLIMIT_FSIZE, &noRoom);
-    store->Set("coins", "0");
-    store->Commit();
-    store->Set("coins", "1");
-    store->Commit();
-    setrlimit(RLIMIT_FSIZE, &room);
-    std::signal(SIGXFSZ, handler);
-
+    {
+        const FullDisk full;
+        store->Set("coins", "0");
+        store->Commit();
+        store->Set("coins", "1");
+        store->Commit();
+    }
     store->Set("lives", "5");
     store->Commit();
     EXPECT_EQ(Reopen().Get("coins"), "1");
     ASSERT_EQ(told.size(), 1U) << "once for as long as the writes fail";
     EXPECT_THAT(told[0], HasSubstr("progress is not being saved"));
+}
+
+TEST_F(Saves, AFailedWriteIsMadeOnceThereIsRoomWithNoFurtherChange) {
+    Reopen().Set("coins", "900");
+    store->Commit();
+
+    ExpectError("progress is not being saved");
+    for (const char* coins : {"950", "1000"}) {
+        {
+            const FullDisk full;
+            store->Set("coins", coins);
+            store->Commit();
+            store->Commit();
+        }
+        // As at the next frame, or as the game closes.
+        store->Commit();
+    }
+    EXPECT_EQ(told.size(), 2U) << "once for each run of failures";
+    EXPECT_EQ(Reopen().Get("coins"), "1000");
 }
 
 TEST(Ciphers, AgreeWithPublishedValuesAndRefuseBadInput) {
