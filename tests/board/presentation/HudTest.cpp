@@ -282,14 +282,17 @@ TEST_F(BoosterTest, TheHandSwapsAnyTwoCellsOnce) {
     EXPECT_EQ(Moves(), 20);
 }
 
-TEST_F(BoosterTest, TheHandIsAlsoDoneAfterItCombinesTwoSpecials) {
+TEST_F(BoosterTest, TwoSpecialsCombinedByHandCostAMoveAndGiveTheHandBack) {
     Start({"# # # H6", "V1 V2 # #"}, {.spawners = false});
     TapBooster(PropType::Hand);
     Swap({0, 0}, {0, 1});
-    EXPECT_EQ(used, std::vector{PropType::Hand});
+    EXPECT_TRUE(used.empty());
+    EXPECT_EQ(Hud().PropCount(PropType::Hand), 5);
+    EXPECT_EQ(Moves(), 19);
     EXPECT_FALSE(Hud().IsFunctionButtonClicked());
     EXPECT_FALSE(Find("PropMask").IsActive());
-    EXPECT_EQ(Moves(), 19);
+    TapBooster(PropType::Hand);
+    EXPECT_TRUE(Hud().IsHandClicked());
 }
 
 TEST_F(BoosterTest, AGiftDuringPlayFliesIn) {

@@ -84,10 +84,14 @@ void EliminateManager::TrySwitch(GridHandle fromG, GridHandle toG, bool isTutora
         gamingUI->PlaySwitchHandAnimation(fromG, toG);
     PlaySound(EliminateSoundType::SwitchFail, fromG->Position());
     reactions->Switch(fromG, toG, isOneWay, isByHand ? HAND_DELAY : NO_DELAY, [=, this] {
-        if (isOneWay)
+        if (isOneWay) {
             OnOneWaySwitchDone(fromG, toG, combination);
-        else
-            OnSwitchDone(fromG, toG, combination, isByHand);
+            // Two special pieces fired together cost a move, so the hand goes back to its shelf unspent.
+            if (isByHand)
+                gamingUI->PutHandAway();
+            return;
+        }
+        OnSwitchDone(fromG, toG, combination, isByHand);
         if (isByHand)
             gamingUI->HandSwitchSucceed();
     });

@@ -101,6 +101,8 @@ public:
     void OnOneSwithGridClicked(GridHandle clickedGrid);
     void PlaySwitchHandAnimation(GridHandle fronG, GridHandle toG);
     void HandSwitchSucceed();
+    // Disarms the hand after its swap without counting it as used.
+    void PutHandAway();
     void BackButtonClicked();
 
     // The events of the boosters' animations.

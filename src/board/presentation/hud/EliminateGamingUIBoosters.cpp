@@ -199,4 +199,9 @@ void EliminateGamingUI::HandSwitchSucceed() {
     FinishUse(PropType::Hand);
 }
 
+void EliminateGamingUI::PutHandAway() {
+    usingProp = false;
+    Disarm();
+}
+
 } // namespace EliminateModule

@@ -68,6 +68,7 @@ Routine EliminateReact::DelayPropOneGridEffect(ItemList items, GridHandle grid, 
             specials.push_back(react);
             remaining = item;
         } else if (!PropDestroyItem(item, special) && (item->EnableSecondDestroy() || !item->IsLiving())) {
+            // No lock to ask about: the item's own was let go above, and a refused hit cannot set it again.
             remaining = item;
         }
     }

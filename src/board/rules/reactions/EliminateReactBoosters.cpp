@@ -74,7 +74,9 @@ void EliminateReact::HammerFireSpecial(ItemHandle item) {
 
 void EliminateReact::HammerDestroyNormalAction(ItemHandle item) {
     ItemList struck{item};
-    // The blow goes through a piece to what it stands on.
+    // The blow goes through a piece to what it stands on, if that takes hits at all: grass would vanish while its turf
+    // still shows, and count for the target again when it grows back. Only special pieces have a blast of their own to
+    // show, and the hammer fires those instead, so a plain strike shows none.
     if (const ItemHandle below = item->EnableMatch() ? ItemBelow(item) : nullptr; below && BreaksUnderHammer(*below))
         struck.push_back(below);
     for (const auto& one : struck) {
