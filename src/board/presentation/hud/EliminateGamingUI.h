@@ -33,6 +33,8 @@ class EliminateGamingUI : public engine::Component {
 public:
     static constexpr int MAX_TARGETS = 3;
 
+    // The kinds among which a level may name the hit levels of one target, or kinds that count as themselves.
+    static constexpr ItemTypeRange FOLDED_KINDS{EliminateItemType::ObstacleFour, EliminateItemType::DyeOnlyBag6};
     // The hit levels of a kind count for one target.
     static EliminateItemType MergeNoNessaryType(EliminateItemType itemType);
 
