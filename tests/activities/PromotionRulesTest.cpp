@@ -1,6 +1,7 @@
 #include "activities/bonus/SevenDailyBonusService.h"
 #include "activities/lottery/LotteryDial.h"
 #include "activities/lottery/LotteryService.h"
+#include "activities/lottery/LotteryViewModel.h"
 #include "activities/offer/OnSaleFlowProcessor.h"
 #include "activities/offer/OnSaleService.h"
 #include "activities/offer/OnSaleWindowViewModel.h"
@@ -26,6 +27,19 @@ TEST(LotteryDialTest, StopsOnEveryPositionHoweverLongTheFrames) {
             ASSERT_TRUE(dial.HasStopped()) << dt << " s a frame, position " << position;
             EXPECT_EQ(dial.Rotation(), 22.5f - 45 * position);
         }
+    }
+}
+
+TEST(LotteryDialTest, TheAngleKeepsWithinATurnEitherWayWhateverIsWritten) {
+    LotteryViewModel model;
+    for (const auto& [written, kept] : {std::pair{-22.5f, -22.5f},
+                                        {360.f, 360.f},
+                                        {-360.f, -360.f},
+                                        {382.5f, 22.5f},
+                                        {-742.5f, -22.5f},
+                                        {-1080.f, 0.f}}) {
+        model.Rotation = written;
+        EXPECT_EQ(model.Rotation.Get(), kept) << written;
     }
 }
 

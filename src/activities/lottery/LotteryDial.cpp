@@ -23,7 +23,7 @@ void DialInfo::Describe(Fields& f) {
 
 // Braking ends half a turn short of a standstill, which leaves speed for coasting.
 LotteryDial::LotteryDial(const DialInfo& info, float rotation, int position)
-    : info(info), rotation(rotation), target(std::fmod(RestAngle(position), 360.f)),
+    : info(info), rotation(rotation), target(RestAngle(position)),
       brakingLeft(info.maxSpeed * info.maxSpeed / (-2 * info.slowDownSpeed) - 180) {}
 
 void LotteryDial::Step(float dt) {
@@ -48,7 +48,7 @@ void LotteryDial::Step(float dt) {
 }
 
 void LotteryDial::Turn(float degrees) {
-    rotation = std::fmod(rotation - degrees, 360.f);
+    rotation -= degrees;
 }
 
 } // namespace Tessel::Framework::MatchGame

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "activities/common/PromotionViewModel.h"
+#include "activities/lottery/DialAngle.h"
 #include "activities/lottery/LotteryDial.h"
 #include "activities/lottery/LotteryService.h"
 
@@ -20,7 +21,7 @@ public:
     void OnShow() override;
     void OnHide() override;
 
-    engine::Property<float> Rotation;
+    DialAngle Rotation;
     engine::InteractionRequest DialStopped;
     engine::Property<bool> Interaction{true};
     engine::Property<bool> AdBtnInteraction;

@@ -1,8 +1,12 @@
 #include "board/model/items/EliminateItem.h"
 #include "board/model/level/EliminateItemData.h"
+#include "board/presentation/hud/EliminateGamingUI.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Image.h"
 #include "support/EngineTest.h"
 #include "support/board/ItemKinds.h"
+
+#include <set>
 
 namespace EliminateModule {
 namespace {
@@ -23,17 +27,39 @@ TEST_F(ItemTemplatesTest, EveryKindHasATemplateOfItsOwnKind) {
         EXPECT_EQ(TraitsOf(kind).itemType, kind) << EnumName(kind);
 }
 
-TEST_F(ItemTemplatesTest, WhateverCountsHasAnIconAndWhateverFliesAPicture) {
+TEST_F(ItemTemplatesTest, EveryKindThatALevelMayCountHasAnIcon) {
+    // Whatever an item counts for, and every kind of the HUD's folding, which holds kinds that stand on no board.
+    std::set<Kind> targets{Kind::Letter4x8, Kind::Letter8x4};
+    for (Kind kind = EliminateGamingUI::FOLDED_KINDS.first; kind <= EliminateGamingUI::FOLDED_KINDS.last;
+         kind = kind + 1)
+        targets.insert({kind, EliminateGamingUI::MergeNoNessaryType(kind)});
+    for (const Kind kind : test::KindsWithTemplates()) {
+        const auto traits = TraitsOf(kind);
+        targets.insert({traits.targetType[0], traits.destroyTargetType});
+    }
+    targets.erase(Kind::None);
+
+    for (const Kind target : targets) {
+        SCOPED_TRACE(EnumName(target));
+        const Template icon = Template::Find(EliminateItemData::TargetPath(target));
+        EXPECT_TRUE(icon) << "no icon";
+        if (!icon)
+            continue;
+        const auto instance = icon.Instantiate();
+        for (const char* part : {"show", "heart"}) {
+            const auto image = instance->Find(part) ? instance->Find(part)->Get<Image>() : nullptr;
+            EXPECT_TRUE(image && image->GetSprite()) << part;
+        }
+    }
+}
+
+TEST_F(ItemTemplatesTest, WhateverFliesToItsCounterHasAPicture) {
     for (const Kind kind : test::KindsWithTemplates()) {
         SCOPED_TRACE(EnumName(kind));
         const auto traits = TraitsOf(kind);
         for (const auto& [target, flies] :
              {std::pair{traits.targetType[0], traits.enableTargetFly[0]}, {traits.destroyTargetType, true}}) {
-            if (target == Kind::None)
-                continue;
-            const auto icon = Template::Load(EliminateItemData::TargetPath(target)).Instantiate();
-            EXPECT_TRUE(icon->Find("show") && icon->Find("heart"));
-            if (flies) {
+            if (target != Kind::None && flies) {
                 EXPECT_TRUE(Template::Load(EliminateItemData::GetFlyItemName(target)).Instantiate()->Find("show"));
             }
         }

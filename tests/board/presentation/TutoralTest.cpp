@@ -153,6 +153,23 @@ TEST_F(TutoralTest, TheTouchThatClosesAStepDoesNothingToThePieces) {
     }
 }
 
+TEST_F(TutoralTest, HidingALessonReleasesTheDialogsThatItLoaded) {
+    Teach({StepOn({{0, 1}, {1, 1}}), StepOn({{0, 5}, {1, 5}})});
+    Settle();
+    ASSERT_EQ(Find("TutoralHint").ChildCount(), 1);
+    const Template dialog = Template::Find(Format("{}tutoral/dialog", EliminateConst::ASSET_ROOT));
+    EXPECT_TRUE(resources.released.empty());
+
+    Swap({0, 1}, {1, 1});
+    ASSERT_EQ(resources.released.size(), 1u);
+    EXPECT_EQ(AssetAs<Template>(resources.released[0]), dialog);
+    Settle();
+    Swap({0, 5}, {1, 5});
+    EXPECT_EQ(resources.released.size(), 2u);
+    Settle();
+    EXPECT_EQ(resources.released.size(), 2u) << "the finished lesson has nothing left to release";
+}
+
 TEST_F(TutoralTest, FaultyStepsAreSkippedOver) {
     TutoralWave wave = StepOn({{0, 3}, {30, 2}}, static_cast<PropType>(7));
     wave.showGridsH.push_back(1);

@@ -13,11 +13,13 @@ public:
     std::shared_ptr<IResourceAysnc> LoadAssetAysnc(std::string_view path, AssetType type) override;
     bool BundleMode() const override { return bundleMode; }
     void SetBundleMode(bool fromBundles) override { bundleMode = fromBundles; }
-    void Release(const Asset&) override {}
+    void Release(const Asset& asset) override { released.push_back(asset); }
     std::vector<std::string> GetAllAssetPaths() const override;
 
     // Paths that contain one of these texts do not exist.
     std::vector<std::string> missing;
+    // What the board handed back, in order.
+    std::vector<Asset> released;
 
 private:
     bool bundleMode = false;

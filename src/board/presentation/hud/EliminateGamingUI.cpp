@@ -43,6 +43,8 @@ EliminateItemType EliminateGamingUI::MergeNoNessaryType(EliminateItemType itemTy
         {{CoverIce2}, CoverIce1},
         {{DyeOnlyBag1, DyeOnlyBag6}, DyeOnlyBag},
     };
+    if (!FOLDED_KINDS.Contains(itemType))
+        return itemType;
     for (const auto& merge : merges)
         if (merge.kinds.Contains(itemType))
             return merge.merged;

@@ -33,6 +33,8 @@ class EliminateGamingUI : public engine::Component {
 public:
     static constexpr int MAX_TARGETS = 3;
 
+    // The run of kinds that the folding covers: the hit levels of one target, and kinds that count as themselves.
+    static constexpr ItemTypeRange FOLDED_KINDS{EliminateItemType::ObstacleFour, EliminateItemType::DyeOnlyBag6};
     // The hit levels of a kind count for one target.
     static EliminateItemType MergeNoNessaryType(EliminateItemType itemType);
 

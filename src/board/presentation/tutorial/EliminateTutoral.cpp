@@ -143,6 +143,8 @@ void EliminateTutoral::HideTutoral() {
     coverUI->HideTutoral();
     for (const auto& dialog : std::exchange(dialogList, {}))
         dialog->Destroy();
+    for (const auto& source : std::exchange(dialogPrefabList, {}))
+        manager->Resources().ReleaseResource(source);
 }
 
 Routine EliminateTutoral::ShowStep(int frame) {
@@ -202,6 +204,7 @@ ObjectHandle EliminateTutoral::CreateDialog(const std::string& name) {
         Format("{}tutoral/{}{}", EliminateConst::ASSET_ROOT, name, EliminateConst::TEMPLATE_EXTENSION));
     if (!source)
         return nullptr;
+    dialogPrefabList.push_back(source);
     const auto dialog = dialogList.emplace_back(source.Instantiate(Owner()));
     SceneObjectExtension::SetLayerWithChildren(*dialog, EliminateConst::LAYER_EUI);
     return dialog;

@@ -67,6 +67,8 @@ private:
     GridList showGrids;
     std::vector<GridPlace> allShowGrids;
     std::vector<ObjectHandle> dialogList;
+    // The templates of those dialogs, handed back when the step hides.
+    std::vector<engine::Template> dialogPrefabList;
     std::vector<std::function<void()>> onTutoralCompleted;
     std::optional<UiPropButtonMover> currentUiPropButtonMover;
 };
