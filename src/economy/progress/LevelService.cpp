@@ -40,7 +40,8 @@ int LevelService::GetStarCount(int level, int score) const {
 }
 
 PresistentObject<PassLevelInfo>& LevelService::GetPassLevelInfoPo(int level) const {
-    auto& record = GameStart::Instance().PresistentService().GetPresistentObject<PassLevelInfo>(PassLevelInfoKey(level));
+    auto& record =
+        GameStart::Instance().PresistentService().GetPresistentObject<PassLevelInfo>(PassLevelInfoKey(level));
     if (level < PlayerLevel() && record.Get().IsInvaild())
         record.Set({.level = level, .stars = 3});
     return record;
