@@ -374,6 +374,7 @@ private:
     void InitializeGame();
     void LoadTables();
     void InitializeBaseServices();
+    void RestorePlayerLevel();
     void InitializePlayerServices();
     void InitializeProgressServices();
     void RecordLogin();

@@ -97,6 +97,7 @@ void GameStart::InitializeBaseServices() {
     messages.ChannelInterstitialCloseCallBack = std::bind_front(&GameStart::InterstitialCloseListener, this);
 
     auto& prefs = services.Register<MatchGame::PlayerPrefService>();
+    RestorePlayerLevel();
     prefs.Init();
     // Before the activities are built: those for new players count their days from it.
     if (prefs.GetLoginTimes() == 0)
@@ -111,6 +112,18 @@ void GameStart::InitializeBaseServices() {
     services.Register<MatchGame::WindowService>().SetUIViewLocator(
         std::make_unique<BundleUIViewLocator>(ResourcesService()));
     services.Register<MatchGame::CountdownService>();
+}
+
+// Without a player level the game would take the player for a new one, and give level 1 and the starting coins over
+// what is readable. A level that was won has a record, and the player has gone past it.
+void GameStart::RestorePlayerLevel() {
+    auto& prefs = PlayerPrefService();
+    if (!prefs.UserPrefs().IsDamaged("PlayerLevel"))
+        return;
+    int won = MaxLevel();
+    while (won > 0 && prefs.GetObject<PassLevelInfo>(LevelService::PassLevelInfoKey(won)).IsInvaild())
+        --won;
+    prefs.SetPlayerLevel(std::min(won + 1, MaxLevel()));
 }
 
 void GameStart::InitializePlayerServices() {

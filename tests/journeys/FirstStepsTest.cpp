@@ -2,8 +2,10 @@
 #include "board/play/Eliminate.h"
 #include "economy/inventory/ItemTypeData.h"
 #include "economy/inventory/KnapsackItemMgr.h"
+#include "economy/progress/PassLevelInfo.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Image.h"
 #include "screens/home/MainMenuWindow.h"
 #include "screens/map/Map.h"
@@ -143,6 +145,37 @@ TEST_F(FirstSteps, TheFirstLaunchIsDatedOnceAndOldPlainCountsAreMovedOnce) {
     EXPECT_EQ(Prefs().GetFirstLaunchDateTimeTicks(), firstLaunch);
     EXPECT_EQ(Coins(), 900);
     EXPECT_EQ(host->TimesCounted("1_loadsuc_enter_lv"), 1);
+}
+
+TEST_F(FirstSteps, ADamagedPlayerLevelComesBackFromTheLevelResultsAndTakesNothingFromThePlayer) {
+    drawnLevels = 40;
+    LaunchAtHome(30, [](PlayerPrefService& prefs) { prefs.SetObject("PassLevelInfo29", PassLevelInfo{29, 2, 4321}); });
+    Game().KnapsackService().SetItemCount(KnapItemType::Coin, 5000);
+    Quit();
+    {
+        KeyValueStore save;
+        save.Open(SaveFolder() + "/save.db");
+        save.Set("mww@7.PlayerLevel", "%%%");
+        save.Commit();
+    }
+
+    const std::string copy = SaveFolder() + "/save.db.damaged";
+    ExpectError(Format("the saved value \"PlayerLevel\" is damaged; the save as it was is kept as {}", copy));
+    Launch();
+    EXPECT_EQ(Game().CurPlayerLevel(), 30);
+    EXPECT_EQ(Coins(), 5000);
+    const auto record = Prefs().GetObject<PassLevelInfo>("PassLevelInfo29");
+    EXPECT_EQ(std::tuple(record.level, record.stars, record.score), std::tuple(29, 2, 4321));
+    GoHome();
+    EXPECT_EQ(Game().PlayingLevel(), 30);
+    Quit();
+
+    KeyValueStore kept;
+    kept.Open(copy);
+    EXPECT_EQ(kept.Get("mww@7.PlayerLevel"), "%%%");
+    Restart();
+    EXPECT_EQ(Game().CurPlayerLevel(), 30);
+    EXPECT_EQ(Coins(), 5000);
 }
 
 TEST_F(FirstSteps, ADamagedTableStopsStartUpAndSaysWhy) {

@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Global.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/storage/SaveFile.h"
 #include "shell/GameSettings.h"
 #include "shell/prefs/CryptoPrefs.h"
 #include "shell/prefs/PresistentService.h"
@@ -15,7 +16,9 @@ using namespace engine;
 
 class Store : public engine::test::EngineTest {
 protected:
-    Store() { Global<GameSettings>() = GameSettings::Read(Assets::Read("settings.json"), {}); }
+    Store() { ReadSettings(); }
+
+    static void ReadSettings() { Global<GameSettings>() = GameSettings::Read(Assets::Read("settings.json"), {}); }
 
     static PlayerPrefService LaunchOn(DateTime time) {
         Clock::Set(time);
@@ -62,15 +65,56 @@ TEST_F(Store, ValuesOfEveryKindComeBackUnchangedAndAreNotStoredInTheClear) {
     EXPECT_EQ(Global<KeyValueStore>().Get("mww@7._KEYS_"), "float,int,long,text,time");
 }
 
-TEST_F(Store, AValueThatCannotBeDecodedReadsAsNeverWritten) {
+TEST_F(Store, AValueThatCannotBeDecodedIsDamagedAndTheSaveIsKeptBeforeItIsWrittenOver) {
+    const engine::test::TempFolder folder;
+    ApplicationOptions options = engine::test::HeadlessOptions();
+    options.savePath = folder / "save.db";
+    Launch(options);
+    ReadSettings();
+    KeyValueStore& store = Global<KeyValueStore>();
+    std::vector<std::string> told;
+    store.SetTroubleReport([&](const std::string& message) { told.push_back(message); });
+
     PlayerPrefService prefs;
+    prefs.SetInt("sound", 7);
     prefs.SetBool("other kind", true);
-    Global<KeyValueStore>().Set("mww@7.not base64", "%%%");
-    Global<KeyValueStore>().Set("mww@7.wrong key", "AAAAAAAAAAAAAAAAAAAAAA==");
-    for (const std::string key : {"other kind", "not base64", "wrong key"}) {
+    store.Set("mww@7.not base64", "%%%");
+    store.Set("mww@7.wrong key", "AAAAAAAAAAAAAAAAAAAAAA==");
+    store.Commit();
+    const SaveFile::Values before{{"mww@7.sound", *store.Get("mww@7.sound")},
+                                  {"mww@7.not base64", "%%%"},
+                                  {"mww@7.wrong key", "AAAAAAAAAAAAAAAAAAAAAA=="}};
+    const std::vector<std::string> damaged{"other kind", "not base64", "wrong key"};
+    for (const std::string& key : damaged) {
         EXPECT_EQ(prefs.GetInt(key), 0);
+        EXPECT_TRUE(prefs.UserPrefs().IsDamaged(key)) << key;
         EXPECT_TRUE(Logged("\"" + key + "\" is damaged"));
     }
+    EXPECT_FALSE(prefs.UserPrefs().IsDamaged("sound") || prefs.UserPrefs().IsDamaged("never written"));
+    EXPECT_TRUE(told.empty()) << "reading takes nothing away";
+
+    const std::string copy = folder / "save.db.damaged";
+    ExpectError("the saved value \"other kind\" is damaged; the save as it was is kept as " + copy);
+    prefs.SetInt("sound", 8);
+    for (const std::string& key : damaged)
+        prefs.SetInt(key, 1);
+    store.Commit();
+    for (const std::string& key : damaged)
+        EXPECT_FALSE(prefs.UserPrefs().IsDamaged(key)) << key;
+    EXPECT_EQ(told.size(), 1U) << "once, for the first value written over";
+
+    KeyValueStore kept;
+    kept.Open(copy);
+    for (const auto& [key, text] : before)
+        EXPECT_EQ(kept.Get(key), text) << key;
+}
+
+TEST_F(Store, AFirstLaunchMarkThatCannotBeDecodedSwitchesNothingBackOn) {
+    LaunchOn({2026, 3, 2, 9}).SetBool("Music", false);
+    Global<KeyValueStore>().Set("mww@7.FirstLoginMarked", "%%%");
+    const PlayerPrefService prefs = LaunchOn({2026, 3, 3, 9});
+    EXPECT_FALSE(prefs.GetBool("Music"));
+    EXPECT_EQ(prefs.GetInt("ContinueLoginDayTimes"), 2);
 }
 
 TEST_F(Store, TheDailyResetFollowsTheCalendar) {

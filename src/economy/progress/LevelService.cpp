@@ -40,8 +40,8 @@ int LevelService::GetStarCount(int level, int score) const {
 }
 
 PresistentObject<PassLevelInfo>& LevelService::GetPassLevelInfoPo(int level) const {
-    auto& record = GameStart::Instance().PresistentService().GetPresistentObject<PassLevelInfo>("PassLevelInfo" +
-                                                                                                std::to_string(level));
+    auto& record =
+        GameStart::Instance().PresistentService().GetPresistentObject<PassLevelInfo>(PassLevelInfoKey(level));
     if (level < PlayerLevel() && record.Get().IsInvaild())
         record.Set({.level = level, .stars = 3});
     return record;

@@ -3,6 +3,8 @@
 #include "economy/progress/PassLevelInfo.h"
 #include "shell/Constant.h"
 
+#include <string>
+
 namespace Tessel::Framework::MatchGame {
 
 struct LevelRow;
@@ -14,6 +16,7 @@ class PresistentObject;
 class LevelService {
 public:
     static constexpr const char* LevelFailureDataSaveKey = "[LevelService][LevelFailureData]";
+    static std::string PassLevelInfoKey(int level) { return "PassLevelInfo" + std::to_string(level); }
 
     struct LevelData {
         void Describe(engine::Fields& fields);

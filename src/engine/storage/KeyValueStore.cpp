@@ -12,12 +12,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Gives the new name, which no earlier damaged save has.
-std::string SetAside(const std::string& path) {
+// One that no earlier damaged save has.
+std::string NameAside(const std::string& path) {
     std::string aside = path + ".damaged";
     for (int number = 2; fs::exists(aside); ++number)
         aside = Format("{}.damaged-{}", path, number);
+    return aside;
+}
 
+// Gives the new name.
+std::string SetAside(const std::string& path) {
+    const std::string aside = NameAside(path);
     std::error_code error;
     fs::rename(path, aside, error);
     if (error)
@@ -44,6 +49,7 @@ void KeyValueStore::Open(const std::string& path) {
         values.clear();
     }
     unsaved.clear();
+    copyKept = false;
 }
 
 std::optional<std::string> KeyValueStore::Get(std::string_view key) const {
@@ -81,6 +87,18 @@ void KeyValueStore::Commit() {
     } catch (const Error& error) {
         if (!std::exchange(failing, true))
             ReportTrouble(Format("{}; progress is not being saved", error.what()));
+    }
+}
+
+void KeyValueStore::KeepCopy(const std::string& reason) {
+    if (!file || std::exchange(copyKept, true))
+        return;
+    const std::string aside = NameAside(file->Path());
+    try {
+        file->CopyTo(aside);
+        ReportTrouble(Format("{}; the save as it was is kept as {}", reason, aside));
+    } catch (const Error& error) {
+        ReportTrouble(Format("{}, and the save as it was can't be kept as {}: {}", reason, aside, error.what()));
     }
 }
 

@@ -31,6 +31,10 @@ public:
     // All or nothing. After a failure, which is logged, every later commit tries the writes again until one succeeds.
     void Commit();
 
+    // Before a value that can't be read is written over: keeps what was last committed beside the file, once while it
+    // is open, and reports why.
+    void KeepCopy(const std::string& reason);
+
     // Who also tells the player of a damaged save, or of one that can no longer be written; the log always hears of
     // it. The text is one sentence.
     void SetTroubleReport(std::function<void(const std::string&)> report) { tellPlayer = std::move(report); }
@@ -42,6 +46,7 @@ private:
     std::map<std::string, std::string, std::less<>> values;
     std::set<std::string> unsaved;
     bool failing = false;
+    bool copyKept = false;
     std::unique_ptr<SaveFile> file;
     std::function<void(const std::string&)> tellPlayer;
 };

@@ -29,7 +29,20 @@ bool Preferences::ContainsKey(std::string_view key) const {
     return Store().Has(FullKey(key));
 }
 
+bool Preferences::IsDamaged(std::string_view key) const {
+    if (damaged.contains(key))
+        return true;
+    try {
+        Decode(key);
+        return false;
+    } catch (const std::exception& error) {
+        NoteDamaged(key, error);
+        return true;
+    }
+}
+
 void Preferences::Remove(std::string_view key) {
+    KeepIfDamaged(key);
     Store().Remove(FullKey(key));
     if (keys.erase(std::string(key)) > 0)
         SaveKeys();
@@ -44,16 +57,24 @@ std::optional<Document> Preferences::Decode(std::string_view key) const {
 }
 
 void Preferences::Encode(std::string_view key, const Json& value) {
+    KeepIfDamaged(key);
     Store().Set(FullKey(key),
                 Cipher::ToBase64(Cipher::AesEncrypt(value.Dump(), cipherKey, cipherIv, Cipher::Padding::Pkcs7)));
     if (keys.emplace(key).second)
         SaveKeys();
 }
 
-void Preferences::ReportDamaged(std::string_view key, const std::exception& error) const {
+void Preferences::NoteDamaged(std::string_view key, const std::exception& error) const {
     // Some values are read every frame.
-    if (reported.emplace(key).second)
-        Log::Warning("The saved value \"{}\" is damaged and counts as never written: {}", key, error.what());
+    if (damaged.emplace(key).second)
+        Log::Warning("The saved value \"{}\" is damaged and can't be read: {}", key, error.what());
+}
+
+void Preferences::KeepIfDamaged(std::string_view key) {
+    if (!IsDamaged(key))
+        return;
+    Store().KeepCopy(Format("the saved value \"{}\" is damaged", key));
+    damaged.erase(damaged.find(key));
 }
 
 void Preferences::SaveKeys() const {

@@ -12,7 +12,8 @@ namespace engine {
 // "<name>.<key>", and "<name>._KEYS_" lists the keys.
 //
 // A value is a number, a bool, a text, a `DateTime`, or a record with `Describe(Fields&)` and `Json ToJson() const`.
-// One that can't be decoded as the kind asked for is reported and reads as never written.
+// One that can't be decoded as the kind asked for is damaged, which is not the same as never written: it is reported
+// and reads as the fallback, and before anything is written over it the save as it was is kept.
 class Preferences {
 public:
     // The key and the initialisation vector have 16 bytes each.
@@ -28,7 +29,7 @@ public:
                     return document->Root().As<T>();
             }
         } catch (const std::exception& error) {
-            ReportDamaged(key, error);
+            NoteDamaged(key, error);
         }
         return otherwise;
     }
@@ -44,20 +45,23 @@ public:
     }
 
     bool ContainsKey(std::string_view key) const;
+    // There, but not readable (or not as the kind that it was asked for).
+    bool IsDamaged(std::string_view key) const;
     void Remove(std::string_view key);
 
 private:
     std::string FullKey(std::string_view key) const { return name + "." + std::string(key); }
     std::optional<Document> Decode(std::string_view key) const;
     void Encode(std::string_view key, const Json& value);
-    void ReportDamaged(std::string_view key, const std::exception& error) const;
+    void NoteDamaged(std::string_view key, const std::exception& error) const;
+    void KeepIfDamaged(std::string_view key);
     void SaveKeys() const;
 
     std::string name;
     std::string cipherKey;
     std::string cipherIv;
     std::set<std::string> keys;
-    mutable std::set<std::string> reported;
+    mutable std::set<std::string, std::less<>> damaged;
 };
 
 } // namespace engine

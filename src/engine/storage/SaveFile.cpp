@@ -79,6 +79,10 @@ void SaveFile::Write(const std::set<std::string>& keys, const Values& values) {
     }
 }
 
+void SaveFile::CopyTo(const std::string& target) {
+    Statement(*this, "VACUUM INTO ?").Run({target});
+}
+
 void SaveFile::Execute(const char* sql) {
     Check(sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr));
 }

@@ -26,6 +26,9 @@ public:
     Values ReadAll();
     // In one transaction. A key that is not among the values is removed.
     void Write(const std::set<std::string>& keys, const Values& values);
+    // What was committed, into a new file there.
+    void CopyTo(const std::string& target);
+    const std::string& Path() const { return path; }
 
 private:
     class Statement;

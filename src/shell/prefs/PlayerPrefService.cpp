@@ -38,7 +38,8 @@ void PlayerPrefService::Init() {
 
 void PlayerPrefService::DailyReset() {
     const DateTime now = Clock::Now();
-    if (!GetBool("FirstLoginMarked")) {
+    // A mark that can't be read was still written, and switching the sound back on would be a reset.
+    if (!GetBool("FirstLoginMarked") && !userPrefs.IsDamaged("FirstLoginMarked")) {
         for (const char* key : {"Music", "Audio", "FirstLoginMarked"})
             SetBool(key, true);
         ResetContinueLoginTimes();
