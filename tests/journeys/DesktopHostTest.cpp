@@ -22,11 +22,11 @@ protected:
     }
 };
 
-TEST_F(DesktopHostTest, APurchaseIsConfirmedOrCancelled) {
+TEST_F(DesktopHostTest, APurchaseIsConfirmedOrCancelledAndNamesWhatArrives) {
     OpenShop();
     TapInShop("10001");
     engine::test::Tap(Canvas::ScreenCenterOf(*Find("Yes"))); // the rest of a double click
-    EXPECT_EQ(TextOf("Stage/Name"), "1000 coins");
+    EXPECT_EQ(TextOf("Stage/Name"), "2000 coins") << "the first coin pack comes twice";
     EXPECT_EQ(TextOf("Stage/Price"), "$ 0.99");
     Answer("No");
     EXPECT_EQ(Coins(), 900);
@@ -36,6 +36,10 @@ TEST_F(DesktopHostTest, APurchaseIsConfirmedOrCancelled) {
     EXPECT_EQ(CollectRewards(), Texts{"coins_1 2000"});
     EXPECT_TRUE(Logged("Host: trackEvents(\"shoppurchase\""));
     EXPECT_FALSE(Logged("desktop-token"));
+
+    TapInShop("10001");
+    EXPECT_EQ(TextOf("Stage/Name"), "1000 coins");
+    Answer("No");
 }
 
 TEST_F(DesktopHostTest, AVideoHoldsTheGameAndRewardsOnlyWhenWatchedToItsEnd) {

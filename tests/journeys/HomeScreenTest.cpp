@@ -169,10 +169,14 @@ TEST_F(HomeScreen, EntriesOpenTheirWindowsAndTheOfferGoesWhenItsTimeIsUp) {
 TEST_F(HomeScreen, EachLanguageChangesTheOpenWindowTheHomeScreenAndTheBoardAtOnce) {
     const struct {
         const char *toggle, *title, *full, *moves;
-    } languages[] = {{"German", "Sprache", "Voll", "Züge"},     {"French", "Langue", "Max", "Coups"},
-                     {"Spanish", "Idioma", "Lleno", "Jugadas"}, {"Portuguese", "Idioma", "Cheio", "Jogadas"},
-                     {"Russian", "Язык", "Макс.", "Ходы"},      {"Japanese", "言語", "満タン", "残り手数"},
-                     {"Korean", "언어", "가득", "이동"},        {"ChineseSimplified", "语言", "已满", "步数"},
+    } languages[] = {{"German", "Sprache", "Voll", "Züge"},
+                     {"French", "Langue", "Max", "Coups"},
+                     {"Spanish", "Idioma", "Lleno", "Movimientos"},
+                     {"Portuguese", "Idioma", "Cheio", "Jogadas"},
+                     {"Russian", "Язык", "Макс.", "Ходы"},
+                     {"Japanese", "言語", "満タン", "残り手数"},
+                     {"Korean", "언어", "가득", "이동"},
+                     {"ChineseSimplified", "语言", "已满", "步数"},
                      {"English", "Language", "Full", "Moves"}};
     LaunchAtHome(6);
     OpenLanguages();

@@ -8,6 +8,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Global.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
 #include "screens/failure/FailureWindow.h"
 #include "screens/level/LevelWindow.h"
 #include "screens/map/Map.h"
@@ -52,6 +53,7 @@ protected:
         DragCell({3, 1}, {4, 1});
     }
     static int MovesLeft() { return Eliminate::instance().GetInteractionLeftCount(); }
+    static std::string VideoIcon() { return std::string(Find("Video/Icon")->Get<engine::Image>()->GetSprite().Name()); }
     static int Stock(KnapItemType kind) { return Game().KnapsackService().GetItemCount(kind); }
     static void SetStock(KnapItemType kind, int count) { Game().KnapsackService().SetItemCount(kind, count); }
 
@@ -194,6 +196,7 @@ TEST_F(LevelWindowsTest, AVideoRevivesOnceADayAndThenItsButtonCountsDownToMidnig
     Arrive(7, Long);
     EnterLevel(7);
     Lose();
+    EXPECT_EQ(VideoIcon(), "video");
     Tap("Video");
     host->PlayVideo("addStep");
     host->PlayVideo("addStep");
@@ -204,6 +207,8 @@ TEST_F(LevelWindowsTest, AVideoRevivesOnceADayAndThenItsButtonCountsDownToMidnig
     Lose();
     const std::string before = TextOf("Video");
     EXPECT_TRUE(before.starts_with("00:00:"));
+    EXPECT_EQ(VideoIcon(), "clock") << "a bare time reads like a time of day";
+    Screenshot("failed-countdown");
     StepSeconds(2);
     EXPECT_LT(TextOf("Video"), before);
     EXPECT_FALSE(CanTap(Find("Video")));

@@ -168,6 +168,10 @@ TEST_F(PromotionJourney, TheSevenDayBonusPaysOnceADayEvenAfterASkippedVideo) {
     LaunchAtHome(11);
     PlayAndWin(10);
     Reach("DailyBonusWindow");
+    StepSeconds(2);
+    const Handle<Object> highlight = Find("Day1/Highlight");
+    ASSERT_TRUE(highlight);
+    EXPECT_LT(highlight->SiblingIndex(), Find("Day1/Opening")->SiblingIndex()) << "its glow would wash out the reward";
     const int coins = Coins();
     for (int press = 0; press < 3; ++press) {
         Tap("Double");

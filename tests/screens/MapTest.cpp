@@ -138,6 +138,30 @@ TEST_F(LevelMap, TheIconHopsForASecondEvenStraightUp) {
     EXPECT_LT(Distance(IconPosition(), map->GetLevelPosition(2) + Vec2(0, 1.1f)), 1e-4);
 }
 
+// Where the player is must not hide where the player goes next, nor where the player has been.
+TEST_F(LevelMap, TheMarkerHidesNoOtherLevelsButton) {
+    Build();
+    const Object& bob = *map->Owner().FindDescendant("Bob");
+    // The round head of the marker's picture, and the face of a button, in world units.
+    const auto head = [&bob] { return bob.LocalToWorld().Point({0, 0.19f}); };
+    const float headRadius = 0.6f * bob.WorldScale().x;
+    constexpr float buttonRadius = 0.74f;
+    for (int level = 1; level <= LastLevel; ++level) {
+        map->FlashToLevel(level);
+        map->AttchUserIconTo(level);
+        StepFrames();
+        for (const int other : {level - 1, level + 1}) {
+            if (other < 1 || other > LastLevel)
+                continue;
+            const Vec2 face = map->GetLevelPosition(other) + Vec2(0, 0.05f);
+            EXPECT_GT(Distance(head(), face), headRadius + buttonRadius)
+                << "on level " << level << " the marker hides level " << other;
+        }
+        const Vec2 onScreen = map->MapCamera().WorldToScreenPoint(head());
+        EXPECT_TRUE(onScreen.x > 0 && onScreen.x < 1080) << "on level " << level;
+    }
+}
+
 TEST_F(LevelMap, ThePollingModuleScalesDragsAndLetsWindowsCatchTheMouse) {
     Template::Parse("main camera", R"({"Camera": {"main": true, "size": 5}})").Instantiate();
     Build(R"("EventSystemMapInputModule": null, "DefaultMapInputModule": {},)");

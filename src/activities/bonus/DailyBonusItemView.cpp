@@ -59,6 +59,7 @@ Routine DailyBonusItemView::TurnUp() {
     Log::Debug("翻牌子");
     co_await Seconds(1.4f);
     Show_Effect->SetParent(Owner(), Keep::Local);
+    Show_Effect->SetSiblingIndex(0); // behind the faces: its glow frames the reward without washing it out
     Show_Effect->SetLocalPosition({0, 0});
     // It would not fit the last day's wide cell.
     Show_Effect->SetActive(Model<DailyBonusItemViewModel>().Day != PublicTools_Kelvast::SevenDailyBonusService::Days);

@@ -18,15 +18,16 @@ namespace Tessel::Framework::MatchGame {
 
 namespace {
 
-// Coin packs have no name of their own.
+// Coin packs have no name of their own: they say how many coins will arrive, the first one's doubling included.
 std::string ProductName(const StorePackageRow& package) {
     if (package.Type != StorePackageRow::Coin)
         return ViewModuleExtension::GetLocalText(package.Name);
-    const RewardItemRow* gift = GameStart::Instance().RewardItemData().GetItem(package.GiftConfigureId);
-    const KnapsackItemRow* coins = gift && !gift->propIDs.empty()
-                                       ? GameStart::Instance().KnapsackItemData().GetItem(gift->propIDs.front())
-                                       : nullptr;
-    return FormatText(ViewModuleExtension::GetLocalText(2046), coins ? coins->count : 0);
+    GameStart& game = GameStart::Instance();
+    const RewardItemRow* gift = game.RewardItemData().GetItem(package.GiftConfigureId);
+    const KnapsackItemRow* coins =
+        gift && !gift->propIDs.empty() ? game.KnapsackItemData().GetItem(gift->propIDs.front()) : nullptr;
+    return FormatText(ViewModuleExtension::GetLocalText(2046),
+                      coins ? coins->count * game.IAPService().RewardMultiple(package) : 0);
 }
 
 } // namespace

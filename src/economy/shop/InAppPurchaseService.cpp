@@ -54,7 +54,7 @@ bool InAppPurchaseService::Grant(const PurchaseDetails& details) {
         return false;
     }
 
-    const int multiple = package->Type == StorePackageRow::Coin && HasDoubleForFirstPurchase() ? 2 : 1;
+    const int multiple = RewardMultiple(*package);
     AddStoreItemBuyTimesForID(package->ID, 1);
     ComputePlayerPayTimes(package->Type);
     sdkService.TrackEvent(package->AdjustID, true);
@@ -66,6 +66,10 @@ bool InAppPurchaseService::Grant(const PurchaseDetails& details) {
 
 bool InAppPurchaseService::HasDoubleForFirstPurchase() const {
     return GetPlayerPayTimesForGiftTypePO(StorePackageRow::Coin).Get() == 0;
+}
+
+int InAppPurchaseService::RewardMultiple(const StorePackageRow& package) const {
+    return package.Type == StorePackageRow::Coin && HasDoubleForFirstPurchase() ? 2 : 1;
 }
 
 PresistentInt& InAppPurchaseService::GetPlayerPayTimesForGiftTypePO(int giftType) const {

@@ -31,6 +31,8 @@ public:
     InAppPurchaseResultCallBack& OnBuyDone() { return onBuyDone; }
 
     bool HasDoubleForFirstPurchase() const;
+    // How many times a purchase of the package made now would grant its gift.
+    int RewardMultiple(const StorePackageRow& package) const;
     PresistentInt& GetPlayerPayTimesForGiftTypePO(int giftType) const;
     void ComputePlayerPayTimes(int giftType);
     void AddStoreItemBuyTimesForID(int id, int count);

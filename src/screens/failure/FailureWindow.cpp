@@ -3,6 +3,7 @@
 #include "activities/rush/RushTips.h"
 #include "economy/sdk/SDKService.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shell/GameStart.h"
 #include "shell/audio/AudioServiceExtension.h"
@@ -29,6 +30,9 @@ void FailureWindow::Describe(Fields& fields) {
     fields.Required("rushFailureTipsGo", rushFailureTipsGo);
     fields.Required("rushFailureTips", rushFailureTips);
     fields.Required("letterImage", letterImage);
+    fields.Required("videoIcon", videoIcon);
+    fields.Required("videoSprite", videoSprite);
+    fields.Required("waitingSprite", waitingSprite);
 }
 
 void FailureWindow::OnEnable() {
@@ -63,6 +67,7 @@ void FailureWindow::OnBind() {
 
 // Once today's video is used, the button only counts down to midnight, and looks as dead as it is.
 void FailureWindow::ShowVideoReady(bool ready) {
+    videoIcon->SetSprite(ready ? videoSprite : waitingSprite);
     if (!ready && !videoLook)
         videoLook.emplace(addMovesByVideoBtn);
     if (videoLook)

@@ -30,6 +30,9 @@ private:
     engine::Handle<engine::Object> rushFailureTipsGo;
     engine::Handle<RushFailureTips> rushFailureTips;
     engine::Sprite letterImage;
+    // While today's video is used up, a clock stands beside the countdown.
+    engine::Handle<engine::Image> videoIcon;
+    engine::Sprite videoSprite, waitingSprite;
     // Made when the video button is first greyed, once it is shown: colours are taken from what is active.
     std::optional<ButtonDisabler> videoLook;
 };

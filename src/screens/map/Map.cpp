@@ -147,20 +147,43 @@ Vec2 Map::GetLevelPosition(int level) const {
 }
 
 void Map::AttchUserIconTo(int level) {
-    if (userIcon)
-        userIcon->Owner().SetPosition(GetLevelButtonUpPosition(GetLevelPosition(level)));
+    if (!userIcon)
+        return;
+    userIcon->Owner().SetPosition(GetLevelButtonUpPosition(GetLevelPosition(level)));
+    userIcon->SetSide(UserIconSide(level));
 }
 
 void Map::AttchUserIconTo(const ILevelButton& button) {
-    if (userIcon)
-        userIcon->Owner().SetPosition(GetLevelButtonUpPosition(button.Position()));
+    if (!userIcon)
+        return;
+    userIcon->Owner().SetPosition(GetLevelButtonUpPosition(button.Position()));
+    userIcon->SetSide(button.Level() < 1 ? 0 : UserIconSide(button.Level()));
 }
 
 void Map::JumpToLevel(int level, std::function<void()> onCompleted) {
     if (userIcon && userIcon->IsRunning())
-        userIcon->JumpToPosition(GetLevelButtonUpPosition(GetLevelPosition(level)), std::move(onCompleted));
+        userIcon->JumpToPosition(GetLevelButtonUpPosition(GetLevelPosition(level)), UserIconSide(level),
+                                 std::move(onCompleted));
     else if (onCompleted)
         onCompleted();
+}
+
+// Upright where that hides neither neighbour, else leaning away from the next level, else towards it.
+int Map::UserIconSide(int level) const {
+    const Vec2 place = GetLevelButtonUpPosition(GetLevelPosition(level));
+    const auto hidesNothing = [&](UserIcon::Side side) {
+        const Vec2 head = place + userIcon->HeadOffset(side);
+        for (const int neighbour : {level - 1, level + 1})
+            if (neighbour >= 1 && neighbour <= maxLevel &&
+                Distance(head, GetLevelPosition(neighbour)) < userIcon->Clearance())
+                return false;
+        return true;
+    };
+    const UserIcon::Side away = level < maxLevel && GetLevelPosition(level + 1).x > GetLevelPosition(level).x ? -1 : 1;
+    for (const UserIcon::Side side : {0, away, -away})
+        if (hidesNothing(side))
+            return side;
+    return 0;
 }
 
 Vec2 Map::CameraPosition() const {

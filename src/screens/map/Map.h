@@ -76,6 +76,7 @@ private:
 
     void MeasureRound();
     void FindCameraLimits();
+    int UserIconSide(int level) const;
     IChapter& TakeChapter(int number);
     engine::Vec2 CameraPosition() const;
     void Scroll(engine::Vec2 offset);

@@ -78,6 +78,27 @@ TEST_F(CampaignTest, TargetsHaveIconsAndTheStarBarRunsForwards) {
     }
 }
 
+// A player who saw the orb fill before being told what it does would not know what the rainbow came from.
+TEST_F(CampaignTest, TheLightningOrbFirstFillsOnTheLevelThatExplainsIt) {
+    const auto explains = [](const EliminateLevelData& variant) {
+        return std::ranges::any_of(variant.tutoralData.waves,
+                                   [](const TutoralWave& step) { return step.info == "tutoralword10"; });
+    };
+    int level = 1;
+    for (;; ++level) {
+        ASSERT_LE(level, Playtest::LevelCount()) << "no level explains the orb";
+        const Playtest playtest(level);
+        const auto& variants = playtest.Cover().subLevels;
+        if (std::ranges::any_of(variants, explains)) {
+            for (const EliminateLevelData& variant : variants)
+                EXPECT_GT(variant.magicChargeData.magicChargeNeed, 0) << "level " << level;
+            break;
+        }
+        for (const EliminateLevelData& variant : variants)
+            EXPECT_EQ(variant.magicChargeData.magicChargeNeed, 0) << "level " << level;
+    }
+}
+
 TEST_F(CampaignTest, EveryLessonIsReadableInEveryLanguage) {
     std::set<std::string> keys;
     for (int level = 1; level <= Playtest::LevelCount(); ++level) {
