@@ -148,7 +148,7 @@ void GameStart::CheckFirstLaunch() {
         KnapsackService().SetItemCount(KnapItemType::Coin, 0);
         KnapsackService().ChangeItemCount(KnapItemType::Coin, StartingCoins,
                                           {.EventPage = "firstlaunch", .ResSource = "firstlaunch"});
-    } else if (!prefs.GetBool(ItemStore_NewVirson)) {
+    } else if (!prefs.IsMarked(ItemStore_NewVirson)) {
         // Earlier versions kept the counts as plain numbers.
         for (const ItemTypeRow& kind : ItemTypeData())
             if (const int count = prefs.GetInt(kind.TypeStr); count > 0)

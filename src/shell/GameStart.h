@@ -375,6 +375,7 @@ private:
     void LoadTables();
     void InitializeBaseServices();
     void RestorePlayerLevel();
+    void RestoreLoginTimes();
     void InitializePlayerServices();
     void InitializeProgressServices();
     void RecordLogin();

@@ -98,6 +98,7 @@ void GameStart::InitializeBaseServices() {
 
     auto& prefs = services.Register<MatchGame::PlayerPrefService>();
     RestorePlayerLevel();
+    RestoreLoginTimes();
     prefs.Init();
     // Before the activities are built: those for new players count their days from it.
     if (prefs.GetLoginTimes() == 0)
@@ -124,6 +125,14 @@ void GameStart::RestorePlayerLevel() {
     while (won > 0 && prefs.GetObject<PassLevelInfo>(LevelService::PassLevelInfoKey(won)).IsInvaild())
         --won;
     prefs.SetPlayerLevel(std::min(won + 1, MaxLevel()));
+}
+
+// A count of launches that can't be read was written by an earlier launch, so this one is not the first: the time of
+// the first launch stays, and nothing for new players is sent again.
+void GameStart::RestoreLoginTimes() {
+    auto& prefs = PlayerPrefService();
+    if (prefs.UserPrefs().IsDamaged("Player_LoginTimes"))
+        prefs.SetInt("Player_LoginTimes", 1);
 }
 
 void GameStart::InitializePlayerServices() {

@@ -5,6 +5,8 @@
 #include "economy/inventory/RewardItemData.h"
 #include "economy/lives/PlayerLifeService.h"
 #include "engine/core/Format.h"
+#include "engine/core/Global.h"
+#include "engine/storage/KeyValueStore.h"
 #include "shell/prefs/CryptoPrefs.h"
 #include "shell/tools/EventCenterSimple.h"
 #include "support/game/GameTest.h"
@@ -63,17 +65,34 @@ TEST_F(InventoryTest, CountsStopAtTheEndOfTheirRange) {
     EXPECT_EQ(Coins(), most);
 }
 
-TEST_F(InventoryTest, ADamagedCountReadsAsZeroAndDoesNotStopTheStart) {
-    const auto keyOf = [](KnapItemType kind) {
-        return CryptoPrefs::GetHash(Game().ItemTypeData().GetItem(kind)->TypeStr);
+TEST_F(InventoryTest, ADamagedCountReadsAsZeroDoesNotStopTheStartAndIsKeptBeforeItIsWrittenOver) {
+    std::vector<std::string> keys; // of coins and lives, as the inventory keeps them
+    for (const KnapItemType kind : {Coin, LifeNum})
+        keys.push_back(CryptoPrefs::GetHash(Game().ItemTypeData().GetItem(kind)->TypeStr));
+    const auto saved = [&keys](const KeyValueStore& store) {
+        std::vector<std::optional<std::string>> texts;
+        for (const std::string& key : keys)
+            texts.push_back(store.Get(Format("{}.{}", PlayerPrefService::StoreName, key)));
+        return texts;
     };
+
+    std::vector<std::vector<std::optional<std::string>>> damagedOnEachLaunch;
     for (const std::string& damage : {std::string("not base64!"), std::string("AAAA"), CryptoPrefs::Encrypt("many")}) {
-        Prefs().UserPrefs().Set(keyOf(Coin), damage);
-        Prefs().UserPrefs().Set(keyOf(LifeNum), damage);
+        for (const std::string& key : keys)
+            Prefs().UserPrefs().Set(key, damage);
+        damagedOnEachLaunch.push_back(saved(Global<KeyValueStore>()));
+        ExpectError("is damaged; the save as it was is kept as " + SaveFolder() + "/save.db.damaged");
         Restart();
         EXPECT_EQ(Coins(), 0) << damage;
         Inventory().ChangeItemCount(Coin, 5, {});
         EXPECT_EQ(Coins(), 5);
+    }
+    Quit();
+
+    for (std::size_t launch = 0; launch < damagedOnEachLaunch.size(); ++launch) {
+        KeyValueStore kept;
+        kept.Open(SaveFolder() + "/save.db.damaged" + (launch == 0 ? "" : Format("-{}", launch + 1)));
+        EXPECT_EQ(saved(kept), damagedOnEachLaunch[launch]) << launch;
     }
 }
 

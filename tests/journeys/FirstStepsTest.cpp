@@ -2,6 +2,7 @@
 #include "board/play/Eliminate.h"
 #include "economy/inventory/ItemTypeData.h"
 #include "economy/inventory/KnapsackItemMgr.h"
+#include "economy/lives/PlayerLifeService.h"
 #include "economy/progress/PassLevelInfo.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
@@ -44,6 +45,15 @@ protected:
             popups.push_back(FrontWindow());
             CloseFrontWindow();
         }
+    }
+    // Ends the game, and spoils these values in its save as a failing disk might.
+    void DamageSavedValues(std::initializer_list<std::string_view> keys) {
+        Quit();
+        KeyValueStore save;
+        save.Open(SaveFolder() + "/save.db");
+        for (const std::string_view key : keys)
+            save.Set(Format("{}.{}", PlayerPrefService::StoreName, key), "%%%");
+        save.Commit();
     }
 };
 
@@ -151,13 +161,7 @@ TEST_F(FirstSteps, ADamagedPlayerLevelComesBackFromTheLevelResultsAndTakesNothin
     drawnLevels = 40;
     LaunchAtHome(30, [](PlayerPrefService& prefs) { prefs.SetObject("PassLevelInfo29", PassLevelInfo{29, 2, 4321}); });
     Game().KnapsackService().SetItemCount(KnapItemType::Coin, 5000);
-    Quit();
-    {
-        KeyValueStore save;
-        save.Open(SaveFolder() + "/save.db");
-        save.Set("mww@7.PlayerLevel", "%%%");
-        save.Commit();
-    }
+    DamageSavedValues({"PlayerLevel"});
 
     const std::string copy = SaveFolder() + "/save.db.damaged";
     ExpectError(Format("the saved value \"PlayerLevel\" is damaged; the save as it was is kept as {}", copy));
@@ -176,6 +180,39 @@ TEST_F(FirstSteps, ADamagedPlayerLevelComesBackFromTheLevelResultsAndTakesNothin
     Restart();
     EXPECT_EQ(Game().CurPlayerLevel(), 30);
     EXPECT_EQ(Coins(), 5000);
+}
+
+TEST_F(FirstSteps, ADamagedLoginCountIsNoFirstLaunch) {
+    Launch();
+    const std::int64_t firstLaunch = Prefs().GetFirstLaunchDateTimeTicks();
+    DamageSavedValues({"Player_LoginTimes"});
+
+    const std::string copy = SaveFolder() + "/save.db.damaged";
+    ExpectError(Format("the saved value \"Player_LoginTimes\" is damaged; the save as it was is kept as {}", copy));
+    Restart(TimeSpan::FromDays(1));
+    EXPECT_EQ(Prefs().GetFirstLaunchDateTimeTicks(), firstLaunch);
+    EXPECT_EQ(host->TimesCounted("1_loadsuc_enter_lv"), 1);
+    EXPECT_GT(Prefs().GetLoginTimes(), 1);
+    Quit();
+
+    KeyValueStore kept;
+    kept.Open(copy);
+    EXPECT_EQ(kept.Get("mww@7.Player_LoginTimes"), "%%%");
+}
+
+TEST_F(FirstSteps, FirstLaunchMarksThatCannotBeReadResetNothing) {
+    LaunchAtLevel(6);
+    Game().PlayerLifeService().ChangeLifeNum(-3, {});
+    Game().LanguageService().SetLanguage(SystemLanguage::German);
+    const std::string hammer = Game().ItemTypeData().GetItem(KnapItemType::InHammer)->TypeStr;
+    Game().KnapsackService().SetItemCount(KnapItemType::InHammer, 9);
+    Prefs().SetInt(hammer, 4); // as an earlier version kept it
+    DamageSavedValues({"LifeFirstAdd", "HadSetLanguage", GameStart::ItemStore_NewVirson});
+
+    Restart();
+    EXPECT_EQ(Lives(), 2);
+    EXPECT_EQ(Game().LanguageService().CurrentLanguage(), SystemLanguage::German);
+    EXPECT_EQ(Game().KnapsackService().GetItemCount(KnapItemType::InHammer), 9);
 }
 
 TEST_F(FirstSteps, ADamagedTableStopsStartUpAndSaysWhy) {

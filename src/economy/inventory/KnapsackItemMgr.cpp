@@ -5,8 +5,11 @@
 #include "economy/inventory/KnapsackItemData.h"
 #include "economy/inventory/RewardItemData.h"
 #include "economy/lives/PlayerLifeService.h"
+#include "engine/core/Format.h"
+#include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/storage/KeyValueStore.h"
 #include "shell/GameStart.h"
 #include "shell/prefs/CryptoPrefs.h"
 #include "shell/prefs/PlayerPrefService.h"
@@ -25,12 +28,19 @@ int KnapsackItemMgr::GetItemCount(KnapItemType kind) const {
 }
 
 int KnapsackItemMgr::GetItemCount(const std::string& itemTypeStr) const {
+    return ReadItemCount(itemTypeStr).value_or(0);
+}
+
+std::optional<int> KnapsackItemMgr::ReadItemCount(const std::string& itemTypeStr) const {
+    std::string why = "it is not a number";
     try {
-        return ParseInt(GetItemValue(itemTypeStr, "0")).value_or(0);
+        if (const auto count = ParseInt(GetItemValue(itemTypeStr, "0")))
+            return count;
     } catch (const std::exception& error) {
-        Log::Warning("The stored count of {} is damaged and reads as 0: {}", itemTypeStr, error.what());
-        return 0;
+        why = error.what();
     }
+    Log::Warning("The stored count of {} is damaged and reads as 0: {}", itemTypeStr, why);
+    return std::nullopt;
 }
 
 void KnapsackItemMgr::SetItemCount(KnapItemType kind, int count) {
@@ -45,6 +55,8 @@ void KnapsackItemMgr::SetItemCount(KnapItemType kind, int count) {
 }
 
 void KnapsackItemMgr::SetItemCount(const std::string& itemTypeStr, int count) {
+    if (!ReadItemCount(itemTypeStr))
+        Global<KeyValueStore>().KeepCopy(Format("the saved count \"{}\" is damaged", itemTypeStr));
     SetItemValue(itemTypeStr, std::to_string(count));
 }
 

@@ -4,6 +4,7 @@
 #include "economy/tracking/ResChangedData.h"
 #include "engine/core/Event.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,7 @@ public:
     int GetItemCount(const std::string& itemTypeStr) const;
     // Tells the event centre when coins or an in-level booster were written.
     void SetItemCount(KnapItemType kind, int count);
-    // Tells nobody.
+    // Tells nobody. Before it writes over a damaged count, it keeps the save as it was, which the player is told.
     void SetItemCount(const std::string& itemTypeStr, int count);
     void ChangeItemCount(KnapItemType kind, int count, const ResChangedData& context);
 
@@ -43,6 +44,9 @@ public:
     KnapItemChangedEvent& OnKnapItemChanged() { return onKnapItemChanged; }
 
 private:
+    // Empty when the count is there but can't be read: a damaged count is not one that was never written.
+    std::optional<int> ReadItemCount(const std::string& itemTypeStr) const;
+
     KnapItemChangedEvent onKnapItemChanged;
 };
 

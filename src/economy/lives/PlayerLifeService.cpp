@@ -46,7 +46,7 @@ RoutineHandle EverySecond(std::function<void()> tick) {
 PlayerLifeService::PlayerLifeService()
     : playerPrefService(GameStart::Instance().PlayerPrefService()),
       knapsackService(GameStart::Instance().KnapsackService()) {
-    if (!playerPrefService.GetBool(FirstAddKey)) {
+    if (!playerPrefService.IsMarked(FirstAddKey)) {
         playerPrefService.SetBool(FirstAddKey, true);
         knapsackService.SetItemCount(KnapItemType::LifeNum, MaxLife);
     }

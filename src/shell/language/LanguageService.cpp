@@ -32,7 +32,7 @@ SystemLanguage GameLanguageFor(SystemLanguage device) {
 
 void LanguageService::Initialize(const LanguageData& table, SystemLanguage deviceLanguage) {
     languageData = &table;
-    if (!prefs.GetBool("HadSetLanguage")) {
+    if (!prefs.IsMarked("HadSetLanguage")) {
         prefs.SetInt(CurrentLanguageKey, engine::ToInt(GameLanguageFor(deviceLanguage)));
         prefs.SetBool("HadSetLanguage", true);
     }

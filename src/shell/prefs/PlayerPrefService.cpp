@@ -38,8 +38,7 @@ void PlayerPrefService::Init() {
 
 void PlayerPrefService::DailyReset() {
     const DateTime now = Clock::Now();
-    // A mark that can't be read was still written, and switching the sound back on would be a reset.
-    if (!GetBool("FirstLoginMarked") && !userPrefs.IsDamaged("FirstLoginMarked")) {
+    if (!IsMarked("FirstLoginMarked")) {
         for (const char* key : {"Music", "Audio", "FirstLoginMarked"})
             SetBool(key, true);
         ResetContinueLoginTimes();
