@@ -111,6 +111,21 @@ TEST_F(AdsTest, OnlyAWatchedVideoRewardsAndOnlyItsPagesListenerOnce) {
     EXPECT_EQ(Prefs().GetInt("Player_WatchVideoTimes"), 2);
 }
 
+TEST_F(AdsTest, AWatchedVideoWhoseTrackingFailsStillCountsAndRewardsOnce) {
+    const Tracked window;
+    int rewards = 0;
+    Ads().AddVideoRewardListener(&window, "freeCoins", [&](const auto&) { ++rewards; });
+    host->failing = {R"(trackEvent("2_all_video_ad_imp"))"};
+    host->Forget();
+    ExpectError("2_all_video_ad_imp");
+    Watch("freeCoins");
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(Ads().GetWatchTimes("freeCoins"), 1);
+    EXPECT_EQ(Prefs().GetInt("Player_WatchVideoTimes"), 1);
+    EXPECT_EQ(host->tokens, (Texts{"2_videotime1_video_ad_click", "2_freeCoins1_video_ad_click"}));
+    EXPECT_EQ(ErrorsLogged(), 1);
+}
+
 TEST_F(AdsTest, AnInterstitialRequestIsAlwaysAnswered) {
     Texts answers;
     SDKMessageHandle& handle = Game().SDKService().GetSDKMessageHandle();

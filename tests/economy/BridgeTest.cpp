@@ -64,14 +64,44 @@ TEST_F(BridgeTest, WithTheSdkOffTheHostHearsNothing) {
 }
 
 TEST_F(BridgeTest, AHostWithoutTheOptionalClassesIsLogged) {
-    host->missingClasses = {std::string(SDK::HostBridge::AttributionClass),
-                            std::string(SDK::HostBridge::StatisticClass)};
+    host->missing = {std::string(SDK::HostBridge::AttributionClass), std::string(SDK::HostBridge::StatisticClass)};
     ExpectError("AdjustTapper");
     ExpectError("Can't find the java class OrvelStatistic");
     LaunchAtLevel(6);
     Sdk().TrackEvent("token", true);
     OrvelSatisticUtil::ReportLevelFail(3);
     EXPECT_TRUE(host->tokens.empty() && host->statistics.empty());
+}
+
+// Whatever part the host lacks, the game starts, plays and saves without it, and says what is missing.
+TEST_F(BridgeTest, AHostWithoutOneOfItsPartsStillPlaysAndSaves) {
+    using namespace SDK::HostBridge;
+    const struct {
+        std::string_view part;
+        const char* error;
+    } cases[] = {
+        {PlayerClass, "The host has no activity"},
+        {ActivityField, "The host has no activity"},
+        {AdInvokerField, "The host's activity has no orvelSDKInvoker"},
+        {CallMethodClass, "The host has no class com.hostbridge.android.CallMethod"},
+        {DataAgentClass, "The host has no class com.hostbridge.android.OVDataAgentInvoker"},
+        {StatisticClass, "Can't find the java class OrvelStatistic"},
+        {AttributionClass, "The host has no class com.hostbridge.android.AdjustTapper"},
+    };
+    for (const auto& [part, error] : cases) {
+        SCOPED_TRACE(part);
+        host = std::make_shared<ScriptedHost>();
+        host->missing = {std::string(part)};
+        ExpectError(error);
+        const int errorsBefore = ErrorsLogged();
+        LaunchAtHome(6);
+        EnterLevel(6);
+        WinLevel();
+        WaitForWindow("SuccessWindow");
+        Restart();
+        EXPECT_EQ(Game().CurPlayerLevel(), 7);
+        EXPECT_GT(ErrorsLogged(), errorsBefore);
+    }
 }
 
 TEST_F(BridgeTest, MalformedAndUnexpectedMessagesAreLoggedAndChangeNothing) {

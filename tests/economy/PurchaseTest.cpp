@@ -6,6 +6,7 @@
 #include "economy/shop/InAppPurchaseService.h"
 #include "economy/shop/StorePackageData.h"
 #include "engine/assets/Assets.h"
+#include "screens/reward/RewardGetCommonWindow.h"
 #include "shell/config/ConfigDataService.h"
 #include "shell/config/SpriteData.h"
 #include "shell/language/ViewModuleExtension.h"
@@ -73,6 +74,20 @@ TEST_F(PurchaseTest, NothingButASuccessForAKnownProductGrants) {
     EXPECT_TRUE(Store().HasDoubleForFirstPurchase());
 }
 
+// The payment is counted before the tracking calls, so one that fails must not keep the goods from the player.
+TEST_F(PurchaseTest, AHostWhoseTrackingFailsStillDeliversThePurchase) {
+    Start();
+    host->failing = {"trackEvent"};
+    ExpectError("trackEvent");
+    Buy(Coins1000);
+    EXPECT_EQ(Coins(), 2900);
+    EXPECT_TRUE(WaitFor<RewardGetCommonWindow>());
+    EXPECT_EQ(results, Texts{"success 1"});
+    EXPECT_EQ(host->CallsOf("trackEvent").size(), 3);
+    EXPECT_EQ(ErrorsLogged(), 1);
+    EXPECT_EQ(host->EventsOf("resget").size(), 1);
+}
+
 TEST_F(PurchaseTest, DebugModeBuysInsideTheCallWithoutTheStore) {
     settings.push_back("DebugMode=true");
     Start();
@@ -92,6 +107,16 @@ TEST_F(PurchaseTest, TheTokenIsInTheEventButNeverInTheLog) {
                     R"("purchase_order_id":"script-order-1","res_source":"shop_purchase","res_count":"1",)"
                     R"("res_type":"coins","res_handle":"get","coins":"2000"})"});
     EXPECT_TRUE(Logged(R"("purchase_token":"***","purchase_order_id":"script-order-1")"));
+    EXPECT_FALSE(Logged("script-token"));
+}
+
+TEST_F(PurchaseTest, AFailingAnalyticsCallLeavesTheTokenOutOfTheLog) {
+    Start();
+    host->failing = {"trackEvents"};
+    ExpectError("trackEvents");
+    Buy(Coins1000);
+    EXPECT_EQ(Coins(), 2900);
+    EXPECT_EQ(ErrorsLogged(), 1);
     EXPECT_FALSE(Logged("script-token"));
 }
 

@@ -31,6 +31,7 @@ void LogTest::OnLine(LogLevel level, std::string_view line) {
         recentLines.pop_front();
     if (level != LogLevel::Error)
         return;
+    ++errorsLogged;
 
     bool expected = false;
     for (Expectation& expectation : expectations)

@@ -18,6 +18,8 @@ protected:
     void ExpectError(std::string text);
     // Whether a line of any level has contained this text.
     bool Logged(std::string_view text) const;
+    // How many errors, expected or not, have been logged so far.
+    int ErrorsLogged() const { return errorsLogged; }
 
 private:
     struct Expectation {
@@ -30,6 +32,7 @@ private:
     std::vector<Expectation> expectations;
     std::deque<std::string> recentLines;
     int unexpectedErrors = 0;
+    int errorsLogged = 0;
     LogCapture capture;
 };
 

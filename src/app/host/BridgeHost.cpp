@@ -34,7 +34,9 @@ public:
     Endpoint(BridgeHost& host, std::string_view name) : host(host), name(name) {}
 
     HostValue Field(std::string_view field) override {
-        if ((name == PlayerClass && field == ActivityField) || (name == ActivityField && field == AdInvokerField))
+        const bool known =
+            (name == PlayerClass && field == ActivityField) || (name == ActivityField && field == AdInvokerField);
+        if (known && host.Offers(field))
             return std::make_shared<Endpoint>(host, field);
         throw Error("{} has no field {}", name, field);
     }
@@ -58,7 +60,7 @@ std::string BridgeHost::Call::ToString() const {
 HostRef BridgeHost::FindClass(std::string_view name) {
     for (const std::string_view known :
          {PlayerClass, CallMethodClass, DataAgentClass, StatisticClass, AttributionClass})
-        if (name == known)
+        if (name == known && Offers(name))
             return std::make_shared<Endpoint>(*this, name);
     return nullptr;
 }

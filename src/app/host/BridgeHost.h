@@ -33,6 +33,8 @@ protected:
     // `platform` names this host in its ad records and order ids.
     explicit BridgeHost(std::string platform) : platform(std::move(platform)) {}
     virtual engine::HostValue OnCall(const Call& call) = 0;
+    // Whether it has the class, or the object in the field, of that name; it knows them all.
+    virtual bool Offers(std::string_view /*name*/) const { return true; }
 
 private:
     class Endpoint;

@@ -1,6 +1,7 @@
 #include "economy/sdk/HostBridge.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 
 using namespace engine;
 
@@ -11,15 +12,43 @@ HostRef FindClass(std::string_view name) {
     return host ? host->FindClass(name) : nullptr;
 }
 
-HostRef Activity() {
-    const HostRef player = FindClass(PlayerClass);
-    return player ? std::get<HostRef>(player->Field(ActivityField)) : nullptr;
+namespace {
+
+HostRef ObjectIn(HostObject& owner, std::string_view field) {
+    try {
+        const HostValue value = owner.Field(field);
+        if (const HostRef* object = std::get_if<HostRef>(&value))
+            return *object;
+    } catch (const std::exception&) {
+        // That is how a host says that it has no such field.
+    }
+    return nullptr;
 }
 
-HostRef RequireClass(std::string_view name) {
-    if (HostRef found = FindClass(name))
-        return found;
-    throw Error("The host has no class {}", name);
+} // namespace
+
+HostRef Activity() {
+    const HostRef player = FindClass(PlayerClass);
+    return player ? ObjectIn(*player, ActivityField) : nullptr;
+}
+
+HostRef ExpectClass(std::string_view name) {
+    HostRef found = FindClass(name);
+    if (!found && Host::Current())
+        Log::Error("The host has no class {}", name);
+    return found;
+}
+
+HostRef ExpectAdInvoker() {
+    if (!Host::Current())
+        return nullptr;
+    const HostRef activity = Activity();
+    HostRef invoker = activity ? ObjectIn(*activity, AdInvokerField) : nullptr;
+    if (!activity)
+        Log::Error("The host has no activity");
+    else if (!invoker)
+        Log::Error("The host's activity has no {}", AdInvokerField);
+    return invoker;
 }
 
 Json ParseRecord(std::string_view text) {

@@ -19,11 +19,13 @@ inline constexpr std::string_view AdInvokerField = "orvelSDKInvoker";
 inline constexpr const char* MessageHandleObject = "SDKMessageHandle";
 inline constexpr const char* AdListenerObject = "OrvelSDKListener";
 
-// Null when there is no host, or it has no such class.
+// Null when there is no host, or it has no such class or activity.
 engine::HostRef FindClass(std::string_view name);
 engine::HostRef Activity();
-// Throws where FindClass gives null.
-engine::HostRef RequireClass(std::string_view name);
+// The same for the parts that a host is expected to have: one that it lacks is logged, and the game goes on without
+// whatever needs it. Quiet when there is no host at all.
+engine::HostRef ExpectClass(std::string_view name);
+engine::HostRef ExpectAdInvoker();
 
 // Throws unless the text is a JSON object.
 engine::Json ParseRecord(std::string_view text);

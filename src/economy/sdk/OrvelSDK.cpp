@@ -8,16 +8,11 @@ using namespace engine;
 
 namespace Tessel::Framework::SDK::Orvel {
 
-AndroidOrvelSDK::AndroidOrvelSDK() {
-    const HostRef activity = HostBridge::Activity();
-    if (!activity)
-        throw Error("The host has no activity");
-    invoker = std::get<HostRef>(activity->Field(HostBridge::AdInvokerField));
-}
+AndroidOrvelSDK::AndroidOrvelSDK() : invoker(HostBridge::ExpectAdInvoker()) {}
 
 void AndroidOrvelSDK::ShowNative(const Rect& screenRect, const std::string& page) {
     const glm::ivec2 size(screenRect.Size()), corner(screenRect.min);
-    invoker->Call("ShowNative", {size.x, size.y, corner.x, corner.y, page});
+    Tell("ShowNative", {size.x, size.y, corner.x, corner.y, page});
 }
 
 bool OrvelSDKProxy::HasVideo(const std::string& page) {

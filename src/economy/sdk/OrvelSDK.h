@@ -28,26 +28,33 @@ public:
 
 using IOrvelSDK = OrvelSDK;
 
-// Passes every operation to the method of the same name on the host's ad invoker.
+// Passes every operation to the method of the same name on the host's ad invoker. Without one, it is as silent as its
+// base: the game goes on without ads.
 class AndroidOrvelSDK : public OrvelSDK {
 public:
     AndroidOrvelSDK();
 
     bool HasVideo(const std::string& page) override { return Ask("HasVideo", page); }
-    void ShowVideo(const std::string& page) override { invoker->Call("ShowVideo", {page}); }
+    void ShowVideo(const std::string& page) override { Tell("ShowVideo", {page}); }
     bool HasInterstitial(const std::string& page) override { return Ask("HasInterstitial", page); }
-    void ShowInterstitial(const std::string& page) override { invoker->Call("ShowInterstitial", {page}); }
-    void HideInterstitial() override { invoker->Call("HideInterstitial"); }
+    void ShowInterstitial(const std::string& page) override { Tell("ShowInterstitial", {page}); }
+    void HideInterstitial() override { Tell("HideInterstitial"); }
     bool HasNative(const std::string& page) override { return Ask("HasNative", page); }
     void ShowNative(const engine::Rect& screenRect, const std::string& page) override;
-    void ShowBanner(int gravity) override { invoker->Call("ShowBanner", {gravity}); }
-    void HideBanner() override { invoker->Call("HideBanner"); }
-    void SetLevel(int level) override { invoker->Call("SetLevel", {level}); }
-    void SetHomeShowInterstitial(bool isShow) override { invoker->Call("SetHomeShowInterstitial", {isShow}); }
-    void ShowExit() override { invoker->Call("ShowExit"); }
+    void ShowBanner(int gravity) override { Tell("ShowBanner", {gravity}); }
+    void HideBanner() override { Tell("HideBanner"); }
+    void SetLevel(int level) override { Tell("SetLevel", {level}); }
+    void SetHomeShowInterstitial(bool isShow) override { Tell("SetHomeShowInterstitial", {isShow}); }
+    void ShowExit() override { Tell("ShowExit"); }
 
 private:
-    bool Ask(std::string_view method, const std::string& page) { return std::get<bool>(invoker->Call(method, {page})); }
+    bool Ask(std::string_view method, const std::string& page) {
+        return invoker && std::get<bool>(invoker->Call(method, {page}));
+    }
+    void Tell(std::string_view method, const std::vector<engine::HostValue>& arguments = {}) {
+        if (invoker)
+            invoker->Call(method, arguments);
+    }
 
     engine::HostRef invoker;
 };

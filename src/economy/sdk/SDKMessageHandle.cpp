@@ -31,19 +31,15 @@ void SDKMessageHandle::Init() {
     if (!GameStart::Instance().UseSDK())
         return;
     activity = SDK::HostBridge::Activity();
-    callMethod = SDK::HostBridge::FindClass(SDK::HostBridge::CallMethodClass);
-}
-
-void SDKMessageHandle::CallActivity(std::string_view method, HostValue argument) {
-    if (activity)
-        activity->Call(method, {std::move(argument)});
+    levelNotices = SDK::HostReporter(activity);
+    callMethod = SDK::HostBridge::ExpectClass(SDK::HostBridge::CallMethodClass);
 }
 
 void SDKMessageHandle::Buy(const std::string& itemSku) {
     if (GameStart::Instance().DebugMode())
         SimulateBuyGood(itemSku);
-    else
-        CallActivity("Pay", itemSku);
+    else if (activity)
+        activity->Call("Pay", {itemSku});
 }
 
 void SDKMessageHandle::SimulateBuyGood(const std::string& sku) {

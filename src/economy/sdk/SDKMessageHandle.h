@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/sdk/HostReporter.h"
 #include "economy/sdk/PurchaseDetails.h"
 #include "economy/sdk/SDKData.h"
 #include "engine/host/Host.h"
@@ -15,9 +16,9 @@ class SDKMessageHandle : public engine::Component {
 public:
     void Init();
 
-    void AnalyticsLevelStart(int level) { CallActivity("AnalyticsLevelStart", level); }
-    void AnalyticsLevelFinish(int level) { CallActivity("AnalyticsLevelFinish", level); }
-    void AnalyticsLevelFailed(int level) { CallActivity("AnalyticsLevelFailed", level); }
+    void AnalyticsLevelStart(int level) { levelNotices.Report("AnalyticsLevelStart", {level}); }
+    void AnalyticsLevelFinish(int level) { levelNotices.Report("AnalyticsLevelFinish", {level}); }
+    void AnalyticsLevelFailed(int level) { levelNotices.Report("AnalyticsLevelFailed", {level}); }
     void Buy(const std::string& itemSku);
     // What debug mode has in place of a store: a success, delivered inside the call.
     void SimulateBuyGood(const std::string& sku);
@@ -41,10 +42,10 @@ public:
     std::string CurInterstitialPageType;
 
 private:
-    void CallActivity(std::string_view method, engine::HostValue argument);
     void OnPurchaseResult(std::string_view record);
 
     engine::HostRef activity;
+    SDK::HostReporter levelNotices; // to the activity
     engine::HostRef callMethod;
 };
 

@@ -26,19 +26,19 @@ void OVDataAgent::LogEvent(const std::string& key, const std::string& mapString)
         Log::Info("【Orvel事件打点】，事件key【{}】, 参数【{}】", key, Masked(mapString));
 }
 
-AndroidOVDataAgent::AndroidOVDataAgent() : invoker(HostBridge::RequireClass(HostBridge::DataAgentClass)) {}
+AndroidOVDataAgent::AndroidOVDataAgent() : invoker(HostBridge::ExpectClass(HostBridge::DataAgentClass)) {}
 
 void AndroidOVDataAgent::setCustomShopEventPages(const std::vector<std::string>& customShopPages) {
-    invoker->Call("setCustomShopEventPages", {customShopPages});
+    invoker.Report("setCustomShopEventPages", {customShopPages});
 }
 
 void AndroidOVDataAgent::setLogSwitch(bool enable) {
     OVDataAgent::setLogSwitch(enable);
-    invoker->Call("setLogSwitch", {enable});
+    invoker.Report("setLogSwitch", {enable});
 }
 
 void AndroidOVDataAgent::trackEvent(const std::string& key, const std::string& mapString) {
-    invoker->Call("trackEvents", {key, mapString});
+    invoker.Report("trackEvents", {key, mapString});
     LogEvent(key, mapString);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/host/Host.h"
+#include "economy/sdk/HostReporter.h"
 
 #include <string>
 #include <vector>
@@ -24,7 +24,7 @@ protected:
     bool enableLog = false;
 };
 
-// Passes everything to the host's agent.
+// Passes everything to the host's agent, if it has one.
 class AndroidOVDataAgent : public OVDataAgent {
 public:
     AndroidOVDataAgent();
@@ -33,7 +33,7 @@ public:
     void trackEvent(const std::string& key, const std::string& mapString) override;
 
 private:
-    engine::HostRef invoker;
+    HostReporter invoker;
 };
 
 // Only logs, and only while its switch is on.

@@ -10,13 +10,11 @@ using namespace engine;
 
 namespace Tessel::Framework::MatchGame {
 
-AndroidTrackEventHanlder::AndroidTrackEventHanlder() {
-    LogExceptions([this] { attribution = SDK::HostBridge::RequireClass(SDK::HostBridge::AttributionClass); });
-}
+AndroidTrackEventHanlder::AndroidTrackEventHanlder()
+    : attribution(SDK::HostBridge::ExpectClass(SDK::HostBridge::AttributionClass)) {}
 
 void AndroidTrackEventHanlder::TrackEvent(const TrackEventData& data) {
-    if (attribution)
-        attribution->Call("trackEvent", {data.EventToken});
+    attribution.Report("trackEvent", {data.EventToken});
 }
 
 void TrackEventHandlerProxy::TrackEvent(const TrackEventData& data) {

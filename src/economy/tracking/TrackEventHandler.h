@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/host/Host.h"
+#include "economy/sdk/HostReporter.h"
 
 #include <memory>
 
@@ -27,7 +27,7 @@ public:
     void TrackEvent(const TrackEventData& data) override;
 
 private:
-    engine::HostRef attribution;
+    SDK::HostReporter attribution;
 };
 
 // Lets an event through to another handler only as often as its row allows.

@@ -1,19 +1,32 @@
 #include "support/game/ScriptedHost.h"
 
 #include "economy/sdk/OrvelAdData.h"
+#include "engine/core/Error.h"
 #include "engine/core/Format.h"
+#include "engine/core/Strings.h"
 
 #include <algorithm>
 
 namespace Tessel::Framework::MatchGame::test {
 
-engine::HostRef ScriptedHost::FindClass(std::string_view name) {
-    return missingClasses.contains(name) ? nullptr : BridgeHost::FindClass(name);
+namespace {
+
+// Its texts as they are, purchase tokens and all.
+std::string Quoted(const BridgeHost::Call& call) {
+    std::vector<std::string> texts;
+    for (const engine::HostValue& argument : call.arguments)
+        if (const auto* text = std::get_if<std::string>(&argument))
+            texts.push_back(*text);
+    return engine::Join(texts, ", ");
 }
+
+} // namespace
 
 engine::HostValue ScriptedHost::OnCall(const Call& call) {
     calls.push_back(engine::Format("{}.{}", call.target, call.ToString()));
     const std::string_view method = call.method;
+    if (failing.contains(method) || failing.contains(call.ToString()))
+        throw engine::Error("{} can't take {}", method, Quoted(call)); // as careless as a real host may be
     if (method == "HasVideo")
         return video != Video::None;
     if (method == "HasInterstitial")

@@ -16,7 +16,6 @@ public:
     using Texts = std::vector<std::string>;
 
     ScriptedHost() : BridgeHost("script") {}
-    engine::HostRef FindClass(std::string_view name) override;
 
     // Shown, rewarded if watched, closed.
     void PlayVideo(const std::string& page, bool watched = true);
@@ -31,7 +30,10 @@ public:
     Video video = Video::Watched;
     Interstitial interstitial = Interstitial::None;
     Store store = Store::Succeeds;
-    std::set<std::string, std::less<>> missingClasses;
+    // Classes, and the fields that hold the activity and the ad invoker, that this host lacks.
+    std::set<std::string, std::less<>> missing;
+    // Calls that throw, by method ("trackEvent") or as CallsOf writes them (`trackEvent("2_all_iap_pay")`).
+    std::set<std::string, std::less<>> failing;
 
     // Every call, as "target.method(arguments)"; the analytics events; the attribution tokens; the statistics reports.
     Texts calls;
@@ -41,6 +43,7 @@ public:
 
 private:
     engine::HostValue OnCall(const Call& call) override;
+    bool Offers(std::string_view name) const override { return !missing.contains(name); }
 };
 
 } // namespace Tessel::Framework::MatchGame::test
