@@ -258,6 +258,30 @@ TEST_F(SpawnerTest, ScriptCapsFloorsAndTargetLinks) {
     EXPECT_EQ(Fill({.itemTypes = {None}, .rates = {5}}), Kinds());
 }
 
+// A `None` kind below its floor brings nothing itself, and ends the walk: the draw is among the kinds before it.
+TEST_F(SpawnerTest, ANoneKindBelowItsFloorHoldsBackTheKindsAfterIt) {
+    using Kinds = std::vector<Kind>;
+    const std::pair<EliminateSpawnData, Kinds> cases[] = {
+        {{.itemTypes = {None, MoveStone1},
+          .rates = {0, 5},
+          .mustExistThresholds = {1, -1},
+          .sameTimeThresholds = {-1, -1},
+          .lessThanTargetCounts = {false, false}},
+         {}},
+        {{.itemTypes = {DoughNut, None, MoveStone1},
+          .rates = {5, 0, 5},
+          .mustExistThresholds = {-1, 1, -1},
+          .sameTimeThresholds = {-1, -1, -1},
+          .lessThanTargetCounts = {false, false, false}},
+         Kinds(6, DoughNut)},
+    };
+    for (const auto& [spawner, column] : cases)
+        for (int seed = 0; seed < 4; ++seed) {
+            Random::Seed(seed);
+            EXPECT_EQ(Fill(spawner), column) << seed;
+        }
+}
+
 TEST_F(SpawnerTest, CoversComeUntilTheirCap) {
     Fill({.itemTypes = {CoverIce1, MoveStone1},
           .rates = {1, 1},
