@@ -150,6 +150,16 @@ TEST_F(TurnTest, ScoresAreTruncatedAndReportedOnceAFrame) {
     EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{0, 47}, {47, 47 + 140 + 5200}}));
 }
 
+TEST_F(TurnTest, ANewScoreTableCountsFromTheNextLookup) {
+    ItemScoreConfig table;
+    table.SetItemScores({{Match1, 25}});
+    EXPECT_EQ(table.GetItemScore(Match1), 25);
+    EXPECT_EQ(table.GetItemScore(Match2), 10);
+    table.SetItemScores({{Match2, 40}});
+    EXPECT_EQ(table.GetItemScore(Match1), 10);
+    EXPECT_EQ(table.GetItemScore(Match2), 40);
+}
+
 TEST_F(TurnTest, OnlySomeSwapsOfSpecialsAreCountedAsReactions) {
     Start({"H1 V2 3 # H6"}, {.spawners = false});
     Swap({0, 0}, {0, 1});
