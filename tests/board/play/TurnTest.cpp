@@ -219,7 +219,7 @@ class MagicChargeTest : public BoardTest {
 protected:
     void StartWithNeed(int need) {
         auto level = DrawLevel({"1 1 2 1 # 2", "3 4 1 5 # H6"}, {.spawners = false});
-        level.magicChargeData = {need, {Exchange}};
+        level.magicChargeData = EliminateMagicChargeData{need, {Exchange}};
         Start(level);
     }
 
@@ -249,7 +249,7 @@ TEST_F(MagicChargeTest, SpecialsFillTheMeterAndAFullMeterGrantsATool) {
 
 TEST_F(MagicChargeTest, AMeterThatFoundNoRoomTriesAgain) {
     auto level = DrawLevel({"ObstacleOne H6"}, {.spawners = false});
-    level.magicChargeData = {10, {Exchange}};
+    level.magicChargeData = EliminateMagicChargeData{10, {Exchange}};
     Start(level);
     Charge();
     EXPECT_TRUE(Logged("没有合适的格子"));
