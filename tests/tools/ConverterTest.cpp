@@ -59,8 +59,9 @@ TEST_F(Converter, APlainSourceGetsTheDefaults) {
     EXPECT_EQ(level.pages[0].grids.size(), 81u);
     EXPECT_EQ(level.countDown, 20);
     EXPECT_THAT(level.scores, ElementsAre(10000, 18000, 22000));
-    EXPECT_EQ(level.magicChargeData.magicChargeNeed, 200);
-    EXPECT_THAT(level.magicChargeData.magicChargeTools, ElementsAre(Exchange));
+    ASSERT_TRUE(level.magicChargeData);
+    EXPECT_EQ(level.magicChargeData->magicChargeNeed, 200);
+    EXPECT_THAT(level.magicChargeData->magicChargeTools, ElementsAre(Exchange));
     for (const EliminateGridData& cell : level.pages[0].grids)
         EXPECT_EQ(cell.spawners[Index(Direction::Down)]->rates, std::vector(cell.hIndex == 8 ? 5 : 0, 200));
     EXPECT_THAT(CellAt(level, 1, 0).NextPlaces(Direction::Down), ElementsAre(GridPlace{0, 0}, GridPlace{0, 1}));
@@ -107,7 +108,7 @@ TEST_F(Converter, EverySectionComesOutAsDrawn) {
 
     EXPECT_EQ(TargetsOf(level), "DoughNut 1;Letter 1;Grass 75;");
     EXPECT_THAT(level.scores, ElementsAre(1, 18000, 99999));
-    EXPECT_THAT(level.magicChargeData.magicChargeTools, ElementsAre(Bomb3));
+    EXPECT_THAT(level.magicChargeData.value().magicChargeTools, ElementsAre(Bomb3));
     EXPECT_THAT(CellAt(level, 7, 0).spawners[Index(Direction::Down)]->rates,
                 ElementsAre(200, 200, 200, 200, 200, 20, 20, 20, 20, 20, 2000));
     ASSERT_EQ(level.generateDatas.size(), 13u);

@@ -108,6 +108,17 @@ TEST_F(Editor, SpawnersThatDifferOnlyInTheirCapsStayApartAfterALoad) {
     EXPECT_EQ(CellAt(Flush(), 8, 8).spawners[Index(Direction::Down)]->direction, Direction::None);
 }
 
+TEST_F(Editor, ALevelWritesAMagicChargeOnlyOnceItHasOne) {
+    const auto chargeField = [&] {
+        const std::string text = EliminateLevelData::ToLevelString(Flush());
+        return text.substr(text.rfind('_') + 1);
+    };
+    EXPECT_EQ(chargeField(), "");
+    Reload();
+    editor.SetMagicChargeData({200, {Exchange}, 100});
+    EXPECT_EQ(chargeField(), "200=11=100");
+}
+
 TEST_F(Editor, APortalWhoseCellIsGoneIsNowhere) {
     editor.AddPortal();
     EXPECT_EQ(editor.GetPortalDataAndCoord(0).inh, 8);

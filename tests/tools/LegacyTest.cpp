@@ -20,6 +20,8 @@ TEST_F(OlderLevels, ConvertWithTheTwinsDefaults) {
     EXPECT_THAT(CellAt(level, 0, 0).spawners[1]->sameTimeThresholds, ElementsAre(-1, -1));
     EXPECT_THAT(level.pages[0].itemControllers.at(0).itemListeners,
                 AllOf(SizeIs(2), Each(Field(&EliminateItemData::itemType, UnderIce1))));
+    const std::string subLevel = ReadText(folder / "7.txt").substr(0, ReadText(folder / "7.txt").find('*'));
+    EXPECT_TRUE(subLevel.ends_with("_")) << "an older level has no magic charge: " << subLevel;
 }
 
 TEST_F(OlderLevels, ATwinKeepsAllThatItHasKeysFor) {

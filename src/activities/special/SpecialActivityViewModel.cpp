@@ -33,6 +33,9 @@ float SpecialActivityViewModel::CalculateTaskProcess(const MatchGame::Activity& 
     int previousTarget = 0;
     for (int index = 0; index < activity.TaskCount(); ++index) {
         const Task& task = activity.GetTaskByIndex(index);
+        // A done task fills its section whole, and the open one fills its own by how far it is from the last target to
+        // its own, held within the section: progress past a target, or a target no higher than the last, would
+        // otherwise run the bar past its end or backwards, or divide by zero.
         if (!task.IsDone()) {
             const int span = std::max(1, task.TargetNumber() - previousTarget);
             const float filled = static_cast<float>(task.Process() - previousTarget) / static_cast<float>(span);

@@ -61,10 +61,14 @@ EliminateItemType EliminateSpawn::Draw(const std::vector<Kind>& kinds, Eliminate
         const int onPage = manager->GetItemCount(kind.type);
         if (IsFreezed(kind, onPage) || (banned != None && kind.type == banned))
             continue;
-        if (onPage < kind.mustExistThreshold && kind.type != None)
-            return kind.type;
         open.push_back(&kind);
         sum += kind.rate;
+        // A kind below its floor comes at once; a `None` one brings nothing, so the draw is among the kinds so far.
+        if (onPage < kind.mustExistThreshold) {
+            if (kind.type != None)
+                return kind.type;
+            break;
+        }
     }
     if (sum <= 0)
         return None;

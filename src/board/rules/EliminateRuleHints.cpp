@@ -123,6 +123,7 @@ std::optional<EliminateHintInfo> EliminateRule::FindPropHint() const {
                 return EliminateHintInfo{false, grid};
             continue;
         }
+        // Only a swap that the player can make: both cells move, and no wall stands between them.
         for (const auto side : REACTION_SIDES) {
             const GridHandle partner = grid->GetNeiberByDirection(side);
             if (CanSwap(grid, partner) &&

@@ -133,6 +133,7 @@ void LevelConvert::ConvertPortals() {
         if (line.size() < 4 || editor.IsGridDataNull(line[0], line[1]) || editor.IsGridDataNull(line[2], line[3]))
             continue;
         const GridPlace out{line[0], line[1]}, in{line[2], line[3]};
+        // A cell holds one portal: a second one there would leave the first with no way in.
         if (editor.GetGridData(in.h, in.w)->portal->direction != EliminateGridDirection::None) {
             Report(Key::from, Format("{},{} is an entrance already", in.h, in.w));
             continue;
@@ -168,6 +169,7 @@ void LevelConvert::ConvertRoads() {
         const int road = editor.RoadCount() - 1;
         for (std::size_t i = 0; i + 1 < line.size(); i += 2)
             editor.AddRoadItemAtTail(road, line[i], line[i + 1]);
+        // When none of its cells could join it, the road would be left empty, with nothing for the board to run.
         if (editor.GetRoad(road)->pathH.empty()) {
             Report(Key::road, "a road over no cell");
             editor.RemoveRoad(road);

@@ -136,6 +136,7 @@ void LevelConvert::ConvertTutorial() {
                                                               : rows.front() - 2;
     editor.SetTutoralWaveInfoPos(0, std::clamp(infoRow, 0, AboveBoard), MiddleColumn);
     editor.SetTutoralWaveInfoString(0, engine::Format("tutoralword{0}", currentParseLevel));
+    // The board shows a lesson's text only in a dialog: without one named, the player would see the mask and no text.
     editor.GetTutoralWave(0).imageInfo = DefaultDialog;
 }
 

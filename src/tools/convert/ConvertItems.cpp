@@ -38,6 +38,7 @@ void LevelConvert::ConvertSymbols() {
         const Kind kind = SourceCodes::SymbolKind(ToUpper(symbol)).value_or(Random);
         if (editor.IsGridDataNull(h, w))
             return;
+        // A cake takes two by two cells; one drawn where its block has a hole or runs off the board can't be built.
         if (kind == BigCake && !editor.HasBlock(h, w, editor.moreGridTypes.at(kind)))
             return Report(Key::symbol, engine::Format("{} at {},{} needs 2 by 2 cells", symbol, h, w));
         editor.SetNormalItem(h, w, kind);

@@ -231,7 +231,7 @@ public:
     void SetTutoralWaveInfoPos(int i, int h, int w);
     void SetTutoralWaveInfoString(int i, std::string info) { GetTutoralWave(i).info = std::move(info); }
 
-    const EliminateMagicChargeData& GetMagicChargeData() const { return levelData.magicChargeData; }
+    const std::optional<EliminateMagicChargeData>& GetMagicChargeData() const { return levelData.magicChargeData; }
     void SetMagicChargeData(EliminateMagicChargeData data) { EditLevel().magicChargeData = std::move(data); }
 
 private:

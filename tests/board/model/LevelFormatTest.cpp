@@ -46,9 +46,10 @@ TEST_F(LevelFormatTest, AHandWrittenLevelReadsFieldByField) {
     ASSERT_EQ(level.targets.size(), 2u);
     EXPECT_EQ(level.targets[1].targetType, DoughNut);
     EXPECT_EQ(level.targets[1].Count, 2);
-    EXPECT_EQ(level.magicChargeData.magicChargeNeed, 30);
-    EXPECT_THAT(level.magicChargeData.magicChargeTools, ElementsAre(Missle, Bomb));
-    EXPECT_EQ(level.magicChargeData.magicChargePrice, 50);
+    ASSERT_TRUE(level.magicChargeData);
+    EXPECT_EQ(level.magicChargeData->magicChargeNeed, 30);
+    EXPECT_THAT(level.magicChargeData->magicChargeTools, ElementsAre(Missle, Bomb));
+    EXPECT_EQ(level.magicChargeData->magicChargePrice, 50);
 
     const auto& rule = level.generateDatas.at(0);
     EXPECT_EQ(rule.destroyType, RandomEgg1);
@@ -113,10 +114,20 @@ TEST_F(LevelFormatTest, OldTextsEndBeforeTheNewerFields) {
     const auto level = EliminateLevelData::ToLevelData("jj====__5_1__x");
     EXPECT_FALSE(level.pages.at(0).roads || level.pages.at(0).hideDatas || level.pages.at(0).wind.existWind);
     EXPECT_THAT(level.tutoralData.waves, IsEmpty());
-    EXPECT_EQ(level.magicChargeData.magicChargeNeed, 0);
+    EXPECT_FALSE(level.magicChargeData);
     const auto page = EliminatePageData::ToPageData("jj=====", 4);
     EXPECT_TRUE(page.roads && !page.hideDatas);
     EXPECT_EQ(EliminateWindData::ToWindData("1~0,5~0", 6).timeInterval, 0.5f);
+}
+
+TEST_F(LevelFormatTest, AnEmptyMagicChargeFieldIsWrittenBackEmpty) {
+    for (const std::string_view text : {"jj=====__5_1__", "jj=====__5_1___", "jj=====__5_1___0==0"}) {
+        const auto level = EliminateLevelData::ToLevelData(text);
+        EXPECT_EQ(level.magicChargeData.value_or(EliminateMagicChargeData{.magicChargeNeed = 1}).magicChargeNeed,
+                  text.ends_with("0==0") ? 0 : 1);
+        const std::string written = EliminateLevelData::ToLevelString(level);
+        EXPECT_EQ(written.substr(written.rfind('_') + 1), text.ends_with("0==0") ? "0==0" : "") << text;
+    }
 }
 
 TEST_F(LevelFormatTest, ThePlayCountChoosesTheSubLevel) {

@@ -177,6 +177,22 @@ TEST_F(FallingTest, LevelsWhoseFallsGoRoundARingAreRefusedAndOthersSettle) {
     AddWall(walled, {1, 0}, Down);
     AddWall(walled, {1, 1}, Down);
 
+    // The fall check comes to the cell at the top left before the one that feeds it, so its spawner fills a gap first.
+    const auto ringWithSpawner = [](GridPlace place, EliminateSpawnData spawner) {
+        auto level = RingLevel();
+        spawner.direction = CellData(level, place).direction;
+        SpawnerData(level, place) = std::move(spawner);
+        return level;
+    };
+    const auto refilled = ringWithSpawner({1, 0}, {.itemTypes = {DoughNut}, .rates = {1}});
+    const auto fedFirst = ringWithSpawner({0, 1}, {.itemTypes = {DoughNut}, .rates = {1}});
+    const auto capped = ringWithSpawner({1, 0}, {.itemTypes = {DoughNut},
+                                                 .rates = {1},
+                                                 .mustExistThresholds = {-1},
+                                                 .sameTimeThresholds = {3},
+                                                 .lessThanTargetCounts = {false}});
+    const auto oneColour = ringWithSpawner({1, 0}, {.itemTypes = {Match4}, .rates = {1}});
+
     const std::tuple<std::string_view, EliminateLevelData, std::string> cases[] = {
         {"directions", RingLevel(), RingComplaint("", {{0, 0}, {0, 1}, {1, 1}, {1, 0}})},
         {"portals", portals, RingComplaint("", {{0, 0}, {1, 2}, {0, 2}, {1, 0}})},
@@ -188,6 +204,12 @@ TEST_F(FallingTest, LevelsWhoseFallsGoRoundARingAreRefusedAndOthersSettle) {
         {"round three sides", roundThreeSides, ""},
         {"portals that cross on their way down", crossingPortals, ""},
         {"a ring cut by walls", walled, ""},
+        {"a ring that a spawner refills", refilled, ""},
+        {"a ring whose spawner comes after the cell that feeds it", fedFirst,
+         RingComplaint("", {{0, 0}, {0, 1}, {1, 1}, {1, 0}})},
+        {"a ring whose spawner stops at a cap", capped, RingComplaint("", {{0, 0}, {0, 1}, {1, 1}, {1, 0}})},
+        {"a ring whose spawner drops one colour, never three in a row", oneColour,
+         RingComplaint("", {{0, 0}, {0, 1}, {1, 1}, {1, 0}})},
     };
     for (const auto& [name, level, complaint] : cases) {
         SCOPED_TRACE(name);
@@ -199,6 +221,26 @@ TEST_F(FallingTest, LevelsWhoseFallsGoRoundARingAreRefusedAndOthersSettle) {
             EXPECT_EQ(Load(level), LoadingState::LEVEL_DATA_ERROR);
         }
     }
+}
+
+TEST_F(FallingTest, ARingThroughASpawnerComesToRestAndPlays) {
+    using enum EliminateGridDirection;
+    auto level = DrawLevel({"3 4 1 # #", "1 1 2 # H6"}, {.spawners = false});
+    const std::pair<GridPlace, EliminateGridDirection> ring[] = {{{1, 0}, Down}, {{0, 0}, Right}, {{0, 1}, Right},
+                                                                 {{0, 2}, Up},   {{1, 2}, Left},  {{1, 1}, Left}};
+    for (const auto& [place, direction] : ring)
+        CellData(level, place).direction = direction;
+    SpawnerData(level, {1, 0}) = {.direction = Down, .itemTypes = {Match3, Match4, Match5}, .rates = {1, 1, 1}};
+    Start(level);
+    EXPECT_TRUE(Driver().IsAtRest());
+    // The bottom row matches, and the ring turns until the spawner has filled it again.
+    Swap({0, 2}, {1, 2});
+    EXPECT_TRUE(Driver().IsAtRest());
+    EXPECT_GT(Score(), 0);
+    EXPECT_EQ(Moves(), 19);
+    EXPECT_EQ(FindFaultsOfBoard(), "");
+    for (const auto& [place, direction] : ring)
+        EXPECT_NE(KindAt(place), EliminateItemType::None) << place.h << "," << place.w;
 }
 
 TEST_F(FallingTest, RailsJoinTheCellsOfATrainsPath) {
@@ -256,6 +298,30 @@ TEST_F(SpawnerTest, ScriptCapsFloorsAndTargetLinks) {
     EXPECT_EQ(Fill({.itemTypes = {DoughNut}, .rates = {5}, .sameTimeThresholds = {2}}), Kinds(2, DoughNut))
         << "no links";
     EXPECT_EQ(Fill({.itemTypes = {None}, .rates = {5}}), Kinds());
+}
+
+// A `None` kind below its floor brings nothing itself, and ends the walk: the draw is among the kinds before it.
+TEST_F(SpawnerTest, ANoneKindBelowItsFloorHoldsBackTheKindsAfterIt) {
+    using Kinds = std::vector<Kind>;
+    const std::pair<EliminateSpawnData, Kinds> cases[] = {
+        {{.itemTypes = {None, MoveStone1},
+          .rates = {0, 5},
+          .mustExistThresholds = {1, -1},
+          .sameTimeThresholds = {-1, -1},
+          .lessThanTargetCounts = {false, false}},
+         {}},
+        {{.itemTypes = {DoughNut, None, MoveStone1},
+          .rates = {5, 0, 5},
+          .mustExistThresholds = {-1, 1, -1},
+          .sameTimeThresholds = {-1, -1, -1},
+          .lessThanTargetCounts = {false, false, false}},
+         Kinds(6, DoughNut)},
+    };
+    for (const auto& [spawner, column] : cases)
+        for (int seed = 0; seed < 4; ++seed) {
+            Random::Seed(seed);
+            EXPECT_EQ(Fill(spawner), column) << seed;
+        }
 }
 
 TEST_F(SpawnerTest, CoversComeUntilTheirCap) {

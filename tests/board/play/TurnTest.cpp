@@ -150,6 +150,16 @@ TEST_F(TurnTest, ScoresAreTruncatedAndReportedOnceAFrame) {
     EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{0, 47}, {47, 47 + 140 + 5200}}));
 }
 
+TEST_F(TurnTest, ANewScoreTableCountsFromTheNextLookup) {
+    ItemScoreConfig table;
+    table.SetItemScores({{Match1, 25}});
+    EXPECT_EQ(table.GetItemScore(Match1), 25);
+    EXPECT_EQ(table.GetItemScore(Match2), 10);
+    table.SetItemScores({{Match2, 40}});
+    EXPECT_EQ(table.GetItemScore(Match1), 10);
+    EXPECT_EQ(table.GetItemScore(Match2), 40);
+}
+
 TEST_F(TurnTest, OnlySomeSwapsOfSpecialsAreCountedAsReactions) {
     Start({"H1 V2 3 # H6"}, {.spawners = false});
     Swap({0, 0}, {0, 1});
@@ -209,7 +219,7 @@ class MagicChargeTest : public BoardTest {
 protected:
     void StartWithNeed(int need) {
         auto level = DrawLevel({"1 1 2 1 # 2", "3 4 1 5 # H6"}, {.spawners = false});
-        level.magicChargeData = {need, {Exchange}};
+        level.magicChargeData = EliminateMagicChargeData{need, {Exchange}};
         Start(level);
     }
 
@@ -239,7 +249,7 @@ TEST_F(MagicChargeTest, SpecialsFillTheMeterAndAFullMeterGrantsATool) {
 
 TEST_F(MagicChargeTest, AMeterThatFoundNoRoomTriesAgain) {
     auto level = DrawLevel({"ObstacleOne H6"}, {.spawners = false});
-    level.magicChargeData = {10, {Exchange}};
+    level.magicChargeData = EliminateMagicChargeData{10, {Exchange}};
     Start(level);
     Charge();
     EXPECT_TRUE(Logged("没有合适的格子"));

@@ -49,7 +49,7 @@ protected:
         }
         level.generateDatas = {{RandomEgg2, {Bomb2, MoveStone1}, {1, 1}, {Random}, 2, {Missle3, Locker1}, {1, 1}},
                                {.destroyType = Generator3, .mustTypes = {Horizon1, Match6}}};
-        level.magicChargeData = {100, {Exchange}, 50};
+        level.magicChargeData = EliminateMagicChargeData{100, {Exchange}, 50};
         if (OneIn(2))
             page.roads = {{{2, 2, 2, 2}, {1, 2, 3, 4}}};
         if (OneIn(2)) {
@@ -120,7 +120,7 @@ protected:
         AddController(level, AnyItem(), AnyItem(), {{1, 1}, {7, 3}});
         page.hideDatas = {{AnyPlace().h, AnyPlace().w, {AnyItem()}}};
         level.generateDatas.push_back({Match2, {AnyItem()}, {1}, {AnyItem()}});
-        level.magicChargeData.magicChargeTools = {AnySpecial()};
+        level.magicChargeData->magicChargeTools = {AnySpecial()};
         return level;
     }
 

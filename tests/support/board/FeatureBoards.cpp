@@ -110,7 +110,7 @@ EliminateLevelData HiddenItemsAndMagic() {
     level.pages[0].hideDatas.emplace();
     for (int w = 0; w < EliminateConst::MAX_GRID_WIDTH; ++w)
         level.pages[0].hideDatas->push_back({3, w, {ObstacleOne, Bomb1, Random}});
-    level.magicChargeData = {30, {Bomb, Horizon, Exchange}};
+    level.magicChargeData = EliminateMagicChargeData{30, {Bomb, Horizon, Exchange}};
     return level;
 }
 

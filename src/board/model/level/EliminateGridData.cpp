@@ -108,6 +108,7 @@ EliminateExitData EliminateExitData::ToExitData(std::string_view text, int depth
         return {};
     const Reader fields(text, depth, "an exit");
     EliminateExitData data{.direction = ReadDirection(fields[0])};
+    // A list of one kind reads back as written, even a kind of one digit; a lone 0 names no kind.
     if (fields[1] != "0")
         data.outTypes = fields.Kinds(1);
     return data;

@@ -58,6 +58,7 @@ EliminateItemData EliminateItemData::ToItemData(std::string_view text, int depth
     if (const auto collect = fields.Substantial(7); !collect.empty())
         data.collectData = EliminateCollectData::ToCollectData(collect, depth + 2);
     data.customLife = fields.Int(8);
+    // A list of one kind reads back as written, even a kind of one digit; a lone 0 names no kind.
     if (fields.Has(9) && fields[9] != "0")
         data.randomItemTypes = fields.Kinds(9);
     return data;

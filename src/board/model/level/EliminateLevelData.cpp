@@ -59,7 +59,8 @@ std::string EliminateLevelData::ToLevelString(const EliminateLevelData& data) {
         .Ints(data.scores)
         .Records(data.generateDatas, EliminateGenerateData::ToGenerateString)
         .Add(EliminateTutoralData::ToTutoralString(data.tutoralData, LEVEL_DEPTH + 2))
-        .Add(EliminateMagicChargeData::ToChargeString(data.magicChargeData, LEVEL_DEPTH + 2))
+        .Add(data.magicChargeData ? EliminateMagicChargeData::ToChargeString(*data.magicChargeData, LEVEL_DEPTH + 2)
+                                  : std::string())
         .Text();
 }
 
@@ -73,6 +74,7 @@ EliminateLevelData EliminateLevelData::ToLevelData(std::string_view text) {
                             .tutoralData = EliminateTutoralData::ToTutoralData(fields.Substantial(5), LEVEL_DEPTH + 2)};
     if (data.scores.empty())
         throw LevelFormatError("a sub-level has no score");
+    // An empty field is no record rather than one of zeros, so that a level without a meter is written back as it was.
     if (fields.Has(6) && !fields.Substantial(6).empty())
         data.magicChargeData = EliminateMagicChargeData::ToChargeData(fields[6], LEVEL_DEPTH + 2);
     return data;

@@ -3,6 +3,8 @@
 #include "board/model/level/EliminatePageData.h"
 #include "board/model/level/EliminateTutoralData.h"
 
+#include <optional>
+
 // One playable variant of a level, and the level-wide records in it. Readers and writers raise `LevelFormatError`.
 namespace EliminateModule {
 
@@ -47,7 +49,8 @@ struct EliminateLevelData {
     std::vector<int> scores{};
     std::vector<EliminateGenerateData> generateDatas{};
     EliminateTutoralData tutoralData{};
-    EliminateMagicChargeData magicChargeData{};
+    // Absent in a level that has no meter; the board plays it as a need of 0.
+    std::optional<EliminateMagicChargeData> magicChargeData{};
 
     static std::string ToLevelString(const EliminateLevelData& data);
     static EliminateLevelData ToLevelData(std::string_view text);

@@ -18,6 +18,8 @@ bool IsSeparator(char c) {
 }
 
 std::string WaveText(const TutoralWave& wave, int depth) {
+    // A separator would split the level text in the wrong place. Unlike the text key, a dialog name that lost a
+    // character would name another dialog, so the step is refused rather than mended.
     if (std::ranges::any_of(wave.imageInfo, IsSeparator))
         throw LevelFormatError("the tutorial dialog name \"" + wave.imageInfo + "\" holds a separator");
     std::string info = wave.info;

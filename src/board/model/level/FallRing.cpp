@@ -17,6 +17,35 @@ bool IsOnBoard(GridPlace place) {
     return place.h >= 0 && place.h < MAX_GRID_HEIGHT && place.w >= 0 && place.w < MAX_GRID_WIDTH;
 }
 
+// The order in which the fall check visits the cells: row by row from the bottom, and from the left within a row.
+bool IsVisitedBefore(GridPlace place, GridPlace other) {
+    return place.h < other.h || (place.h == other.h && place.w < other.w);
+}
+
+// Whether the spawner drops a piece whenever its cell is empty, whatever the board holds: one of its kinds is held back
+// by no cap and no target, and a colour by no rule against a third in a row, before any empty kind whose floor would
+// end the draw. A draw that may come up empty only passes a gap on now and then, so it stops one in the end.
+bool AlwaysDrops(const EliminateSpawnData& spawner) {
+    const std::size_t count = std::min(spawner.itemTypes.size(), spawner.rates.size());
+    const bool hasFloors = spawner.mustExistThresholds.size() >= spawner.itemTypes.size();
+    const bool hasCaps = spawner.sameTimeThresholds.size() >= spawner.itemTypes.size();
+    int colours = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto kind = spawner.itemTypes[i];
+        if (kind == EliminateItemType::None && hasFloors && spawner.mustExistThresholds[i] > 0)
+            return false;
+        const bool isHeldBack =
+            hasCaps && (spawner.sameTimeThresholds[i] > 0 ||
+                        (i < spawner.lessThanTargetCounts.size() && spawner.lessThanTargetCounts[i]));
+        if (kind == EliminateItemType::None || kind == EliminateItemType::CoverIce1 ||
+            kind == EliminateItemType::CoverIce2 || spawner.rates[i] <= 0 || isHeldBack)
+            continue;
+        if (!IsColour(kind) || !spawner.breakTripple || ++colours == 2)
+            return true;
+    }
+    return false;
+}
+
 template <class Value>
 class PerPlace {
 public:
@@ -40,8 +69,11 @@ public:
             const Direction direction = directionOf(cell);
             places.push_back(cell.Place());
             links[cell.Place()] = LinksOf(cell, direction);
-            if (direction != Direction::None && cell.spawners[Index(direction)]->direction != Direction::None)
+            if (const auto& spawner = *cell.spawners[Index(direction)];
+                direction != Direction::None && spawner.direction != Direction::None) {
                 spawners.push_back(cell.Place());
+                alwaysDrops[cell.Place()] = AlwaysDrops(spawner);
+            }
         }
         MarkFedStraight(spawners);
     }
@@ -116,12 +148,17 @@ private:
 
     bool CanCarry(const Link& link) const { return link.isStraight || !isFedStraight[link.next]; }
 
+    // A gap that comes round to a cell whose spawner the fall check reaches first is filled there, and goes no further.
+    bool IsRefilledFirst(GridPlace from, const Link& link) const {
+        return alwaysDrops[link.next] && IsVisitedBefore(link.next, from);
+    }
+
     // Depth first. A step back to a cell on the path closes a ring, which is then all that the path holds.
     bool Search(GridPlace place, std::vector<GridPlace>& path) {
         marks[place] = Mark::OnPath;
         path.push_back(place);
         for (const auto& link : links[place]) {
-            if (!CanCarry(link))
+            if (!CanCarry(link) || IsRefilledFirst(place, link))
                 continue;
             if (marks[link.next] == Mark::OnPath) {
                 path.erase(path.begin(), std::ranges::find(path, link.next));
@@ -140,6 +177,7 @@ private:
     PerPlace<std::array<bool, 4>> walls;
     PerPlace<std::vector<Link>> links;
     PerPlace<bool> isFedStraight;
+    PerPlace<bool> alwaysDrops;
     PerPlace<Mark> marks;
 };
 

@@ -52,8 +52,10 @@ public:
         RequireCount(level.countDown, "moves");
         for (const auto& target : level.targets)
             RequireCount(target.Count, "targets");
-        RequireCount(std::max(level.magicChargeData.magicChargeNeed, 0), "magic charges");
-        CheckKinds(level.magicChargeData.magicChargeTools, {Kind::None});
+        if (const auto& charge = level.magicChargeData) {
+            RequireCount(std::max(charge->magicChargeNeed, 0), "magic charges");
+            CheckKinds(charge->magicChargeTools, {Kind::None});
+        }
         for (const auto& rule : level.generateDatas)
             CheckGenerateRule(rule);
         // The first page comes last: the tutorial plays on its cells.

@@ -301,7 +301,8 @@ Routine EliminateManager::InitialPool() {
 
 void EliminateManager::InitialMagicCharge() {
     magicCharge = componentGo->Add<EliminateMagicCharge>();
-    magicCharge->Initialize(this, itemGenerator, currentLevelData->magicChargeData);
+    magicCharge->Initialize(this, itemGenerator,
+                            currentLevelData->magicChargeData.value_or(EliminateMagicChargeData{}));
     magicCharge->SetShootPoint(gamingUI->MagicChargeTrans());
     magicCharge->SetPoint(gamingUI->MagicChargePoint());
     magicCharge->AddMagicChargeValueChangedEvent(this,

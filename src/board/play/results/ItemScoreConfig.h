@@ -21,6 +21,7 @@ public:
     void Describe(engine::Fields& f);
 
     int GetItemScore(EliminateItemType kind) const;
+    // Lookups always read the table as it stands, so scores set here count at once and none are kept from before.
     void SetItemScores(std::vector<ItemScore> scores) { itemScores = std::move(scores); }
 
 private:

@@ -162,6 +162,8 @@ void EliminateReact::SyntheticAndPropReactions(const EliminateReactInfo& propRea
         clearMatch();
         CarryOut(propReact, std::move(onComplete));
         break;
+    // Other pairs have no joint form: the match clears and the pair fires as it does alone, so that the move the
+    // player pays for never does nothing.
     default:
         clearMatch();
         PropReactions({propReact}, NO_DELAY, std::move(onComplete));

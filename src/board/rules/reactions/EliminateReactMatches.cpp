@@ -31,6 +31,7 @@ Routine EliminateReact::DelaySyntheticReaction(float delay, EliminateReactInfo m
     const GridList cleared = DestroyMatchItems(match);
     CreateSpecial(match);
     DelaySyntheticGridsFall(match, Tuning().itemDestroyLockGridFall);
+    // The neighbours feel the match's colour: the first matched piece may be a special, whose own kind is no colour.
     DestroyInfluenceItems(cleared, match.matchType);
     Complete(onComplete);
 }
