@@ -80,6 +80,9 @@ TEST_F(CampaignTest, TargetsHaveIconsAndTheStarBarRunsForwards) {
 
 // A player who saw the orb fill before being told what it does would not know what the rainbow came from.
 TEST_F(CampaignTest, TheLightningOrbFirstFillsOnTheLevelThatExplainsIt) {
+    const auto need = [](const EliminateLevelData& variant) {
+        return variant.magicChargeData.value_or(EliminateMagicChargeData{}).magicChargeNeed;
+    };
     const auto explains = [](const EliminateLevelData& variant) {
         return std::ranges::any_of(variant.tutoralData.waves,
                                    [](const TutoralWave& step) { return step.info == "tutoralword10"; });
@@ -91,11 +94,11 @@ TEST_F(CampaignTest, TheLightningOrbFirstFillsOnTheLevelThatExplainsIt) {
         const auto& variants = playtest.Cover().subLevels;
         if (std::ranges::any_of(variants, explains)) {
             for (const EliminateLevelData& variant : variants)
-                EXPECT_GT(variant.magicChargeData.magicChargeNeed, 0) << "level " << level;
+                EXPECT_GT(need(variant), 0) << "level " << level;
             break;
         }
         for (const EliminateLevelData& variant : variants)
-            EXPECT_EQ(variant.magicChargeData.magicChargeNeed, 0) << "level " << level;
+            EXPECT_EQ(need(variant), 0) << "level " << level;
     }
 }
 
