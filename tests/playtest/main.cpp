@@ -22,12 +22,13 @@ struct Options {
     int seeds = 40;
     int firstSeed = 1;
     int attempt = 1;
+    float carelessness = Bot::DEFAULT_CARELESSNESS;
 };
 
 struct Tally {
     Tally(const Playtest& playtest, const Options& options) {
         for (int seed = options.firstSeed; seed < options.firstSeed + options.seeds; ++seed) {
-            const Playtest::Result result = playtest.Play(seed, options.attempt);
+            const Playtest::Result result = playtest.Play(seed, options.attempt, options.carelessness);
             if (result.outcome == Outcome::Won)
                 wins.push_back(result);
             else if (result.outcome != Outcome::Lost)
@@ -96,6 +97,9 @@ int main(int argc, char** argv) {
     app.add_option("--seeds", options.seeds, "How many plays")->check(CLI::PositiveNumber);
     app.add_option("--first-seed", options.firstSeed, "Tune on other seeds than those that are reported");
     app.add_option("--attempt", options.attempt, "The play count, which chooses the variant");
+    app.add_option("--carelessness", options.carelessness,
+                   "How much better a move may look to the bot than it is; 1 plays like a new player")
+        ->check(CLI::NonNegativeNumber);
     app.add_flag("--moves", movesNeeded, "Play with moves to spare, and print how many it takes; 0 is never");
     app.add_flag("--picture", picture, "Only draw the opening board, into screenshots/levels in the build folder");
     app.add_flag("--lesson", lesson, "Leave the first step of the level's lesson in the picture");

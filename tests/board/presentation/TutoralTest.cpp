@@ -4,11 +4,13 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Format.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/board/BoardTest.h"
 #include "support/board/Bot.h"
+#include "support/board/FeatureBoards.h"
 
 #include <functional>
 
@@ -83,6 +85,23 @@ TEST_F(TutoralTest, AStepLightsItsCellsPointsAndAllowsOnlyItsSwap) {
     Swap({0, 5}, {1, 5});
     EXPECT_EQ(Moves(), 18);
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(TutoralTest, ALitCellLightsTheArrowOfItsExit) {
+    auto level = DrawLevel({"1 2 1 # 3 4 3 # #", "3 1 4 # 5 3 2 # H6"}, {.spawners = false});
+    AddExit(level, {0, 1}, DoughNut);
+    AddExit(level, {0, 5}, DoughNut);
+    level.tutoralData.waves = {StepOn({{0, 1}, {1, 1}})};
+    ASSERT_EQ(Load(level), LoadingState::OK);
+    SkipPrompt();
+    Settle();
+    Screenshot("tutorial_exit");
+    // The arrow stands beyond the cell's lower edge.
+    const auto arrowOf = [](GridPlace place) {
+        return Driver().mainCamera->WorldToScreenPoint(Driver().GetGridPosition(place.h, place.w) + Vec2(0, -0.95f));
+    };
+    EXPECT_TRUE(IsLit(arrowOf({0, 1})));
+    EXPECT_FALSE(IsLit(arrowOf({0, 5})));
 }
 
 TEST_F(TutoralTest, BoosterLessonsAreFreeAndTheBotFollowsThem) {

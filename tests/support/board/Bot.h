@@ -30,7 +30,8 @@ public:
     std::optional<Outcome> PlayOneMove();
 
     // 0 always takes the best move; at 1 a move may look twice as good to it as it is.
-    float carelessness = 0.3f;
+    static constexpr float DEFAULT_CARELESSNESS = 0.3f;
+    float carelessness = DEFAULT_CARELESSNESS;
     // Whether it taps to skip bonus time.
     bool skipsBonus = false;
     // Called before each move, with the board at rest.

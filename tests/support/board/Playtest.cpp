@@ -49,12 +49,14 @@ void Playtest::Open(int seed, int attempt) const {
     Eliminate::instance().Manager()->UiCover()->SkipTargetsPromptAnimation();
 }
 
-Playtest::Result Playtest::Play(int seed, int attempt) const {
+Playtest::Result Playtest::Play(int seed, int attempt, float carelessness) const {
     Open(seed, attempt);
     const auto won = std::make_shared<std::optional<EliminateStatisticsData>>();
     Eliminate::instance().AddGameWinnedEvent([won](int, const EliminateStatisticsData& result) { *won = result; });
 
-    Result result{.outcome = Bot(seed).Play()};
+    Bot bot(seed);
+    bot.carelessness = carelessness;
+    Result result{.outcome = bot.Play()};
     if (result.outcome != Outcome::Won)
         return result;
     if (!StepUntil([&] { return won->has_value(); }))

@@ -24,7 +24,7 @@ public:
 
     // Up to the player's first move. Throws when the level doesn't load.
     void Open(int seed, int attempt = 1) const;
-    Result Play(int seed, int attempt = 1) const;
+    Result Play(int seed, int attempt = 1, float carelessness = Bot::DEFAULT_CARELESSNESS) const;
 
     bool IsHard() const { return hard; }
     const EliminateLevelCoverData& Cover() const { return cover; }

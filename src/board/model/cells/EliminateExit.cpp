@@ -10,8 +10,12 @@ namespace EliminateModule {
 void EliminateExit::InitialExit(EliminateGrid& grid, const EliminateExitData& data) {
     constexpr float markerDistance = 0.832f;
     outTypes = data.outTypes;
-    PlaceUnder(*grid.Manager().GetInstance(EliminateConst::GRID_EXIT, false), grid.Owner(),
-               UnitVector(data.direction) * markerDistance, AngleFromDown(data.direction));
+    exitGO = grid.Manager().GetInstance(EliminateConst::GRID_EXIT, false);
+    PlaceUnder(*exitGO, grid.Owner(), UnitVector(data.direction) * markerDistance, AngleFromDown(data.direction));
+}
+
+engine::Vec2 EliminateExit::MarkerPosition() const {
+    return exitGO->Position();
 }
 
 bool EliminateExit::Exit(const EliminateItem& item) const {

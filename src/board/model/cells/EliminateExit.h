@@ -13,9 +13,12 @@ class EliminateExit : public engine::Component {
 public:
     void InitialExit(EliminateGrid& grid, const EliminateExitData& data);
     bool Exit(const EliminateItem& item) const;
+    // The arrow that shows the player where pieces leave.
+    engine::Vec2 MarkerPosition() const;
 
 private:
     std::vector<EliminateItemType> outTypes;
+    engine::Handle<engine::Object> exitGO;
 };
 
 } // namespace EliminateModule

@@ -154,6 +154,8 @@ public:
     ItemList Spawn();
     // The exit's world position, when it lets the item out.
     std::optional<engine::Vec2> Exit(ItemHandle item) const;
+    // The exit on the side of the current direction, for those that show it.
+    engine::Handle<EliminateExit> CurrentExit() const { return exits[Index(direction)]; }
     std::optional<PortalRoute> ExistPortal() const;
     void RemovePortal() { isPortalRemoved = true; }
     bool ExistClapBoard(Direction side) const { return side != Direction::None && clapBoards[Index(side)]; }

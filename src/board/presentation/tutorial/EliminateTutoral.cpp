@@ -1,5 +1,6 @@
 #include "board/presentation/tutorial/EliminateTutoral.h"
 
+#include "board/model/cells/EliminateExit.h"
 #include "board/model/cells/EliminateGrid.h"
 #include "board/model/resources/EliminateResource.h"
 #include "board/play/EliminateManager.h"
@@ -46,6 +47,7 @@ HandGesture GestureBetween(GridPlace from, GridPlace to) {
 
 void EliminateTutoral::Describe(Fields& f) {
     f.Required("maskBGGrid", maskBGGrid);
+    f.Required("maskExit", maskExit);
     f.Required("functionButtonCover", functionButtonCover);
 }
 
@@ -186,6 +188,10 @@ Sprite EliminateTutoral::RenderMask(const TutoralWave& wave) {
             tile->SetPosition(manager->GetGridPosition(h, w));
             tile->Get<EliminateGridBackground>()->ShowPieces(neighbourhood);
         }
+    // A lesson about a cell that pieces leave from shows where they go.
+    for (const auto& grid : showGrids)
+        if (const auto exit = grid->CurrentExit())
+            maskExit.Instantiate(tiles)->SetPosition(exit->MarkerPosition());
 
     Sprite mask = EliminateUtility::CreateTutoralMask(camera);
     tiles->DestroyNow();

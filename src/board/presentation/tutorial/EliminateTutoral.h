@@ -56,6 +56,7 @@ private:
     void ShowHand(const TutoralWave& wave);
 
     engine::Template maskBGGrid;
+    engine::Template maskExit;
     ObjectHandle functionButtonCover;
 
     ManagerHandle manager;
