@@ -69,8 +69,9 @@ public:
             const Direction direction = directionOf(cell);
             places.push_back(cell.Place());
             links[cell.Place()] = LinksOf(cell, direction);
-            if (const auto& spawner = *cell.spawners[Index(direction)];
-                direction != Direction::None && spawner.direction != Direction::None) {
+            if (direction == Direction::None)
+                continue;
+            if (const auto& spawner = *cell.spawners[Index(direction)]; spawner.direction != Direction::None) {
                 spawners.push_back(cell.Place());
                 alwaysDrops[cell.Place()] = AlwaysDrops(spawner);
             }
