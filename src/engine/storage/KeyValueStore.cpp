@@ -91,13 +91,17 @@ void KeyValueStore::Commit() {
 }
 
 void KeyValueStore::KeepCopy(const std::string& reason) {
-    if (!file || std::exchange(copyKept, true))
+    if (!file || copyKept)
         return;
     const std::string aside = NameAside(file->Path());
     try {
         file->CopyTo(aside);
+        copyKept = true;
         ReportTrouble(Format("{}; the save as it was is kept as {}", reason, aside));
     } catch (const Error& error) {
+        // What a full disk let through is no copy, and would take the name from the next try.
+        std::error_code ignored;
+        fs::remove(aside, ignored);
         ReportTrouble(Format("{}, and the save as it was can't be kept as {}: {}", reason, aside, error.what()));
     }
 }

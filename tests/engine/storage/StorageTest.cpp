@@ -116,6 +116,27 @@ TEST_F(Saves, AFailedWriteIsMadeOnceThereIsRoomWithNoFurtherChange) {
     EXPECT_EQ(Reopen().Get("coins"), "1000");
 }
 
+TEST_F(Saves, ACopyThatCouldNotBeKeptIsTriedAgainBeforeTheNextWriteOverADamagedValue) {
+    Reopen().Set("coins", "5000");
+    store->Commit();
+
+    ExpectError("can't be kept");
+    ExpectError("is kept as");
+    {
+        const FullDisk full;
+        store->KeepCopy("the saved value \"lives\" is damaged");
+    }
+    EXPECT_FALSE(Files::Exists(path + ".damaged"));
+    store->KeepCopy("the saved value \"stars\" is damaged");
+    store->KeepCopy("the saved value \"hammers\" is damaged");
+
+    ASSERT_EQ(told.size(), 2U) << "a copy is kept once while the file is open";
+    EXPECT_THAT(told[1], HasSubstr(path + ".damaged"));
+    store.reset();
+    path += ".damaged";
+    EXPECT_EQ(Reopen().Get("coins"), "5000");
+}
+
 TEST(Ciphers, AgreeWithPublishedValuesAndRefuseBadInput) {
     using namespace Cipher;
     EXPECT_EQ(Md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
