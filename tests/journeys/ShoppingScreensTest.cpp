@@ -49,9 +49,12 @@ TEST_P(ShoppingScreensTest, EveryTextFits) {
     Look("lives-infinite");
     GoHome();
 
-    Game().OpenToolBuyWindow(EliminateModule::PrePropType::Exchange, "home");
-    Look("booster");
-    GoHome();
+    // The rainbow's name is short in every language, the striped fruit's long.
+    for (const auto booster : {EliminateModule::PrePropType::Exchange, EliminateModule::PrePropType::Line}) {
+        Game().OpenToolBuyWindow(booster, "home");
+        Look(Format("booster-{}", EnumName(booster)));
+        GoHome();
+    }
     Game().SDKService().ShowExit();
     Look("host-exit");
 }
