@@ -78,6 +78,27 @@ TEST_F(CampaignTest, TargetsHaveIconsAndTheStarBarRunsForwards) {
     }
 }
 
+// The first levels teach; a new player should win them, and not feel mean about the stars. The careless bot stands
+// in for that player, and has to play worse than the default one to do so.
+TEST_F(CampaignTest, ANewPlayerWinsTheFirstLevelsMostlyWithTwoOrThreeStars) {
+    constexpr int LEVELS = 10, SEEDS = 10;
+    int wins = 0, goodWins = 0, movesLeft = 0, carefulMovesLeft = 0;
+    for (int level = 1; level <= LEVELS; ++level) {
+        const Playtest playtest(level);
+        for (int seed = 1; seed <= SEEDS; ++seed) {
+            const Playtest::Result result = playtest.Play(seed, 1, 1);
+            wins += result.outcome == Outcome::Won;
+            goodWins += result.outcome == Outcome::Won && result.stars >= 2;
+            movesLeft += result.movesLeft;
+            carefulMovesLeft += playtest.Play(seed).movesLeft;
+        }
+    }
+    EXPECT_GE(wins, LEVELS * SEEDS * 9 / 10);
+    // Two wins in three earn two or three stars.
+    EXPECT_GE(goodWins * 3, wins * 2);
+    EXPECT_LT(movesLeft, carefulMovesLeft * 9 / 10);
+}
+
 // A player who saw the orb fill before being told what it does would not know what the rainbow came from.
 TEST_F(CampaignTest, TheLightningOrbFirstFillsOnTheLevelThatExplainsIt) {
     const auto need = [](const EliminateLevelData& variant) {

@@ -22,6 +22,8 @@ namespace {
 constexpr float PATIENCE = 60;
 // Between the HUD and the board, where there is nothing to press.
 constexpr Vec2 EMPTY_SPOT{540, 1420};
+// The share of the moves on the board that the most careless bot overlooks.
+constexpr float MOST_OVERLOOKED = 0.7f;
 
 EliminateManager& Driver() {
     return *Eliminate::instance().Manager();
@@ -102,6 +104,17 @@ void Bot::MakeBestMove() {
     }
     for (Move& move : moves)
         move.worth *= 1 + random.Range(0.0f, carelessness);
+    const float overlooked =
+        MOST_OVERLOOKED * std::clamp((carelessness - DEFAULT_CARELESSNESS) / (1 - DEFAULT_CARELESSNESS), 0.0f, 1.0f);
+    if (overlooked > 0) {
+        std::vector<Move> seen;
+        for (const Move& move : moves)
+            if (glance.Range(0.0f, 1.0f) >= overlooked)
+                seen.push_back(move);
+        // It looks again rather than find nothing.
+        if (!seen.empty())
+            moves = std::move(seen);
+    }
     const Move best = refused.emplace_back(std::ranges::max(moves, {}, &Move::worth));
     if (best.from == best.to)
         DoubleTapCell(best.from);

@@ -21,7 +21,7 @@ inline std::ostream& operator<<(std::ostream& out, Outcome outcome) {
 class Bot {
 public:
     // The seed only sways the bot's choices; the board has its own.
-    explicit Bot(std::uint64_t seed = 1) : random(seed) {}
+    explicit Bot(std::uint64_t seed = 1) : random(seed), glance(~seed) {}
 
     // Until bonus time is over, or the level is lost or closed. The won or lost event follows a moment later.
     Outcome Play();
@@ -29,7 +29,8 @@ public:
     // the outcome in place of a move once there is one.
     std::optional<Outcome> PlayOneMove();
 
-    // 0 always takes the best move; at 1 a move may look twice as good to it as it is.
+    // A move may look up to 1 + carelessness times as good to the bot as it is, so 0 always takes the best move. Past
+    // the default it also overlooks moves, more the more careless it is, up to seven in ten at 1, as a new player does.
     static constexpr float DEFAULT_CARELESSNESS = 0.3f;
     float carelessness = DEFAULT_CARELESSNESS;
     // Whether it taps to skip bonus time.
@@ -43,6 +44,8 @@ private:
     void MakeBestMove();
 
     engine::RandomStream random;
+    // Which moves it overlooks; a stream of its own, so that the default bot plays as it always has.
+    engine::RandomStream glance;
     // What the board has refused since the last move that it took.
     std::vector<Move> refused;
     int movesUsed = -1;
