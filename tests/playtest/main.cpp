@@ -98,8 +98,9 @@ int main(int argc, char** argv) {
     app.add_option("--first-seed", options.firstSeed, "Tune on other seeds than those that are reported");
     app.add_option("--attempt", options.attempt, "The play count, which chooses the variant");
     app.add_option("--carelessness", options.carelessness,
-                   "How much better a move may look to the bot than it is, and past 0.3 how many it overlooks; "
-                   "1 plays like a new player")
+                   Format("How much better a move may look to the bot than it is; past {} it also overlooks moves "
+                          "and goes by looks, and at 1 plays like a new player",
+                          Bot::DEFAULT_CARELESSNESS))
         ->check(CLI::NonNegativeNumber);
     app.add_flag("--moves", movesNeeded, "Play with moves to spare, and print how many it takes; 0 is never");
     app.add_flag("--picture", picture, "Only draw the opening board, into screenshots/levels in the build folder");

@@ -22,8 +22,8 @@ namespace {
 constexpr float PATIENCE = 60;
 // Between the HUD and the board, where there is nothing to press.
 constexpr Vec2 EMPTY_SPOT{540, 1420};
-// The share of the moves on the board that the most careless bot overlooks.
-constexpr float MOST_OVERLOOKED = 0.7f;
+// The most careless bot overlooks this share of the moves on the board, and judges this share of its turns by looks.
+constexpr float MOST_OVERLOOKED = 0.7f, MOST_BY_LOOKS = 0.5f;
 
 EliminateManager& Driver() {
     return *Eliminate::instance().Manager();
@@ -104,18 +104,21 @@ void Bot::MakeBestMove() {
     }
     for (Move& move : moves)
         move.worth *= 1 + random.Range(0.0f, carelessness);
-    const float overlooked =
-        MOST_OVERLOOKED * std::clamp((carelessness - DEFAULT_CARELESSNESS) / (1 - DEFAULT_CARELESSNESS), 0.0f, 1.0f);
-    if (overlooked > 0) {
+    float Move::* judged = &Move::worth;
+    // Past the default, the draws come from a stream of their own, so that the default bot plays as it always has.
+    const float newness = std::clamp((carelessness - DEFAULT_CARELESSNESS) / (1 - DEFAULT_CARELESSNESS), 0.0f, 1.0f);
+    if (newness > 0) {
         std::vector<Move> seen;
         for (const Move& move : moves)
-            if (glance.Range(0.0f, 1.0f) >= overlooked)
+            if (glance.Range(0.0f, 1.0f) >= newness * MOST_OVERLOOKED)
                 seen.push_back(move);
-        // It looks again rather than find nothing.
+        // Seeing nothing, it looks at the whole board.
         if (!seen.empty())
             moves = std::move(seen);
+        if (glance.Range(0.0f, 1.0f) < newness * MOST_BY_LOOKS)
+            judged = &Move::looks;
     }
-    const Move best = refused.emplace_back(std::ranges::max(moves, {}, &Move::worth));
+    const Move best = refused.emplace_back(std::ranges::max(moves, {}, judged));
     if (best.from == best.to)
         DoubleTapCell(best.from);
     else

@@ -30,7 +30,8 @@ public:
     std::optional<Outcome> PlayOneMove();
 
     // A move may look up to 1 + carelessness times as good to the bot as it is, so 0 always takes the best move. Past
-    // the default it also overlooks moves, more the more careless it is, up to seven in ten at 1, as a new player does.
+    // the default it is also more and more a new player: at 1 it overlooks seven moves in ten, and on half its turns
+    // takes what looks biggest rather than what serves the targets.
     static constexpr float DEFAULT_CARELESSNESS = 0.3f;
     float carelessness = DEFAULT_CARELESSNESS;
     // Whether it taps to skip bonus time.

@@ -27,7 +27,8 @@ constexpr float BIG_SPECIAL_WORTH = 40;
 
 class Appraiser {
 public:
-    explicit Appraiser(const EliminateManager& driver) : driver(driver), grids(driver.GetCurrentGrids()) {
+    Appraiser(const EliminateManager& driver, bool mindsTargets)
+        : driver(driver), grids(driver.GetCurrentGrids()), mindsTargets(mindsTargets) {
         for (const auto& grid : grids) {
             Facts& facts = table[grid->hIndex][grid->wIndex];
             facts.colour = grid->CanMatch() ? grid->GetMatchItem()->GetMatchItemType() : None;
@@ -69,10 +70,12 @@ private:
         return grids.At(place) ? table[place.h][place.w] : nothing;
     }
 
+    bool IsTarget(Kind kind) const { return mindsTargets && driver.IsTarget(kind); }
+
     bool IsWanted(const EliminateItem& item) const {
         const auto& traits = item.Traits();
-        return driver.IsTarget(item.TargetType()) || driver.IsTarget(item.TargetType(0)) ||
-               driver.IsTarget(traits.destroyTargetType) || driver.IsTarget(item.GetOriginType());
+        return IsTarget(item.TargetType()) || IsTarget(item.TargetType(0)) || IsTarget(traits.destroyTargetType) ||
+               IsTarget(item.GetOriginType());
     }
 
     void AddItem(const EliminateGrid& grid, const EliminateItem& item) {
@@ -107,8 +110,7 @@ private:
     float GrassWorth(const Places& places) const {
         const auto grassy =
             std::ranges::count_if(places, [&](GridPlace place) { return grids.At(place)->ExistGrass(); });
-        return grassy > 0 && driver.IsTarget(Grass) ? TARGET_WORTH * static_cast<float>(std::ssize(places) - grassy)
-                                                    : 0;
+        return grassy > 0 && IsTarget(Grass) ? TARGET_WORTH * static_cast<float>(std::ssize(places) - grassy) : 0;
     }
 
     template <class Test>
@@ -183,23 +185,25 @@ private:
 
     const EliminateManager& driver;
     const GridMatrix& grids;
+    const bool mindsTargets;
     std::array<std::array<Facts, EliminateConst::MAX_GRID_WIDTH>, EliminateConst::MAX_GRID_HEIGHT> table{};
 };
 
 } // namespace
 
 std::vector<Move> FindMoves(const EliminateManager& driver) {
-    const Appraiser appraiser(driver);
+    const Appraiser appraiser(driver, true), eye(driver, false);
     std::vector<Move> moves;
     for (const auto& grid : driver.GetCurrentGrids()) {
-        if (const auto worth = appraiser.TapWorth(grid->Place()))
-            moves.push_back({grid->Place(), grid->Place(), *worth});
+        const GridPlace place = grid->Place();
+        if (const auto worth = appraiser.TapWorth(place))
+            moves.push_back({place, place, *worth, eye.TapWorth(place).value_or(0)});
         for (const auto side : {EliminateGridDirection::Up, EliminateGridDirection::Right}) {
             const auto other = grid->GetNeiberByDirection(side);
             if (!EliminateInteraction::IsSwitch(grid, other))
                 continue;
-            if (const auto worth = appraiser.SwapWorth(grid->Place(), other->Place()))
-                moves.push_back({grid->Place(), other->Place(), *worth});
+            if (const auto worth = appraiser.SwapWorth(place, other->Place()))
+                moves.push_back({place, other->Place(), *worth, eye.SwapWorth(place, other->Place()).value_or(0)});
         }
     }
     return moves;

@@ -15,6 +15,8 @@ struct Move {
     GridPlace from;
     GridPlace to;
     float worth = 0;
+    // The same guess by a player who doesn't mind the targets yet: big matches and specials look best.
+    float looks = 0;
 
     bool operator==(const Move& other) const { return from == other.from && to == other.to; }
 };
