@@ -15,21 +15,21 @@ using enum EliminateItemType;
 
 namespace {
 
-// Each shape is a small picture of a match, drawn as `Shape` reads it: 'X' a piece of the colour, 'B' the cell where
+// Each shape is a small picture of a match, drawn as `Shape` reads it: 'o' a piece of the colour, 'B' the cell where
 // the special piece is born, '.' any other cell.
 constexpr Shape EXCHANGE_SHAPES[] = {
-    "..X/..X/BXX/..X/..X", "X../X../XXX/X../X..", "XXXXX/..X../..B..", "..B../..X../XXXXX", "XXXXX", "X/X/X/X/X"};
+    "..o/..o/Boo/..o/..o", "o../o../ooo/o../o..", "ooooo/..o../..B..", "..B../..o../ooooo", "ooooo", "o/o/o/o/o"};
 constexpr Shape BOMB_SHAPES[] = {
-    ".X../.X../XBXX/.X..", "..X./..X./XXBX/..X.", "..X./XXBX/..X./..X.", ".X../XBXX/.X../.X..", "X../X../BXX/X..",
-    ".X../.X../XBXX",      "..X/..X/XXB/..X",     "..X./..X./XXBX",      "..X/XXB/..X/..X",     "XXBX/..X./..X.",
-    "X../BXX/X../X..",     "XBXX/.X../.X..",      "X../X../BXX",         "..X/..X/XXB",         "BXX/X../X..",
-    "XXB/..X/..X",         ".X./.X./XBX",         "..X/XXB/..X",         "XBX/.X./.X.",         "X../BXX/X..",
-    ".X./XBX/.X."};
-constexpr Shape VERTICAL_SHAPES[] = {"XBXX"};
-constexpr Shape HORIZON_SHAPES[] = {"X/X/B/X"};
-constexpr Shape MISSLE_SHAPES[] = {"X./XX/BX", ".X/XX/XB", ".XX/XXB", "XXB/.XX",  "XB/XX/.X", "BX/XX/X.",
-                                   "BXX/XX.",  "XX./BXX",  "XX/BX",   "XX/XX/BX", "XXX/BXX"};
-constexpr Shape NORMAL_SHAPES[] = {"X/B/X", "XBX"};
+    ".o../.o../oBoo/.o..", "..o./..o./ooBo/..o.", "..o./ooBo/..o./..o.", ".o../oBoo/.o../.o..", "o../o../Boo/o..",
+    ".o../.o../oBoo",      "..o/..o/ooB/..o",     "..o./..o./ooBo",      "..o/ooB/..o/..o",     "ooBo/..o./..o.",
+    "o../Boo/o../o..",     "oBoo/.o../.o..",      "o../o../Boo",         "..o/..o/ooB",         "Boo/o../o..",
+    "ooB/..o/..o",         ".o./.o./oBo",         "..o/ooB/..o",         "oBo/.o./.o.",         "o../Boo/o..",
+    ".o./oBo/.o."};
+constexpr Shape VERTICAL_SHAPES[] = {"oBoo"};
+constexpr Shape HORIZON_SHAPES[] = {"o/o/B/o"};
+constexpr Shape MISSLE_SHAPES[] = {"o./oo/Bo", ".o/oo/oB", ".oo/ooB", "ooB/.oo",  "oB/oo/.o", "Bo/oo/o.",
+                                   "Boo/oo.",  "oo./Boo",  "oo/Bo",   "oo/oo/Bo", "ooo/Boo"};
+constexpr Shape NORMAL_SHAPES[] = {"o/B/o", "oBo"};
 
 // The shapes that earn one kind of special piece.
 struct MatchInfo {

@@ -7,20 +7,20 @@ namespace EliminateModule {
 // The arrangements that one swap turns into a match, the most rewarding first.
 inline constexpr Shape HINT_SHAPES[] = {
     // A line of five.
-    "..F../XXTXX", "XXTXX/..F..", ".X/.X/FT/.X/.X", "X./X./TF/X./X.",
+    "..F../ooToo", "ooToo/..F..", ".o/.o/FT/.o/.o", "o./o./TF/o./o.",
     // A bomb.
-    "..X./..X./XXTF/..X.", ".X../.X../FTXX/.X..", "..X./XXTF/..X./..X.", ".X../FTXX/.X../.X..", "..X./..X./XXTF",
-    "..X/..X/XXT/..F", ".X../.X../FTXX", "X../X../TXX/F..", "XXTF/..X./..X.", "..F/XXT/..X/..X", "FTXX/.X../.X..",
-    "F../TXX/X../X..", ".F./XTX/.X./.X.", ".X./.X./XTX/.F.", ".X../FTXX/.X..", "..X./XXTF/..X.",
+    "..o./..o./ooTF/..o.", ".o../.o../FToo/.o..", "..o./ooTF/..o./..o.", ".o../FToo/.o../.o..", "..o./..o./ooTF",
+    "..o/..o/ooT/..F", ".o../.o../FToo", "o../o../Too/F..", "ooTF/..o./..o.", "..F/ooT/..o/..o", "FToo/.o../.o..",
+    "F../Too/o../o..", ".F./oTo/.o./.o.", ".o./.o./oTo/.F.", ".o../FToo/.o..", "..o./ooTF/..o.",
     // A line of four.
-    "..F./XXTX", "XXTX/..F.", ".F../XTXX", "XTXX/.F..", ".X/FT/.X/.X", "X./TF/X./X.", ".X/.X/FT/.X", "X./X./TF/X.",
+    "..F./ooTo", "ooTo/..F.", ".F../oToo", "oToo/.F..", ".o/FT/.o/.o", "o./TF/o./o.", ".o/.o/FT/.o", "o./o./TF/o.",
     // A square, with or without a fifth piece.
-    ".F/XT/XX/.X", "XTF/XX./.X.", "F./TX/XX/X.", "FTX/.XX/.X.", ".XX./FTXX", "XX./TXX/F..", "FTXX/.XX.", "F../TXX/XX.",
-    ".X/XX/XT/.F", ".X./XX./XTF", "X./XX/TX/F.", ".X./.XX/FTX", "XXTF/.XX.", "..F/XXT/.XX", ".XX./XXTF", ".XX/XXT/..F",
-    ".F/XT/XX", "XTF/XX.", "F./TX/XX", "FTX/.XX", "XX./XTF", "XX/XT/.F", ".XX/FTX", "XX/TX/F.",
+    ".F/oT/oo/.o", "oTF/oo./.o.", "F./To/oo/o.", "FTo/.oo/.o.", ".oo./FToo", "oo./Too/F..", "FToo/.oo.", "F../Too/oo.",
+    ".o/oo/oT/.F", ".o./oo./oTF", "o./oo/To/F.", ".o./.oo/FTo", "ooTF/.oo.", "..F/ooT/.oo", ".oo./ooTF", ".oo/ooT/..F",
+    ".F/oT/oo", "oTF/oo.", "F./To/oo", "FTo/.oo", "oo./oTF", "oo/oT/.F", ".oo/FTo", "oo/To/F.",
     // A line of three.
-    "FT/.X/.X", "TF/X./X.", ".X/FT/.X", "X./TF/X.", ".X/.X/FT", "X./X./TF", "..F/XXT", "XXT/..F", ".F./XTX", "XTX/.F.",
-    "F../TXX", "TXX/F..", "XXTF", "FTXX", "X/X/T/F", "F/T/X/X"};
+    "FT/.o/.o", "TF/o./o.", ".o/FT/.o", "o./TF/o.", ".o/.o/FT", "o./o./TF", "..F/ooT", "ooT/..F", ".F./oTo", "oTo/.F.",
+    "F../Too", "Too/F..", "ooTF", "FToo", "o/o/T/F", "F/T/o/o"};
 
 inline constexpr std::span<const Shape> LINE_OF_THREE_HINTS = std::span(HINT_SHAPES).last(16);
 

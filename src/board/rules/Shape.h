@@ -10,7 +10,7 @@
 
 namespace EliminateModule {
 
-// A few cells in a fixed arrangement, written as a picture: rows from the top, parted by '/'. 'X' is one of the cells
+// A few cells in a fixed arrangement, written as a picture: rows from the top, parted by '/'. 'o' is one of the cells
 // and '.' is not. 'B' (where a special piece is born) and 'F' (the piece to move) are the marked one among them. 'T'
 // is not one of them, but the place that the marked piece moves to. Offsets count from the picture's lower left.
 class Shape {

@@ -105,7 +105,6 @@ void Bot::MakeBestMove() {
     for (Move& move : moves)
         move.worth *= 1 + random.Range(0.0f, carelessness);
     float Move::* judged = &Move::worth;
-    // Past the default, the draws come from a stream of their own, so that the default bot plays as it always has.
     const float newness = std::clamp((carelessness - DEFAULT_CARELESSNESS) / (1 - DEFAULT_CARELESSNESS), 0.0f, 1.0f);
     if (newness > 0) {
         std::vector<Move> seen;

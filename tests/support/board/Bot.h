@@ -45,7 +45,8 @@ private:
     void MakeBestMove();
 
     engine::RandomStream random;
-    // Which moves it overlooks; a stream of its own, so that the default bot plays as it always has.
+    // What a careless bot overlooks and how it judges; a stream of its own, so that the default bot plays as it always
+    // has.
     engine::RandomStream glance;
     // What the board has refused since the last move that it took.
     std::vector<Move> refused;
