@@ -1,6 +1,9 @@
+#include "board/model/cells/EliminateExit.h"
 #include "board/model/level/EliminateConst.h"
 #include "engine/assets/Assets.h"
 #include "engine/host/SystemLanguage.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Text.h"
 #include "support/board/BoardTest.h"
@@ -61,6 +64,43 @@ TEST_F(CampaignTest, NoTwoLevelsHaveTheSameShape) {
             shape.emplace(cell.hIndex, cell.wIndex);
         EXPECT_EQ(levelOfShape.emplace(shape, level).first->second, level);
     }
+}
+
+// Whether everything that the object draws lies on the screen.
+bool WholeOnScreen(const Object& object) {
+    for (const auto& sprite : object.GetAllInChildren<SpriteRenderer>()) {
+        const Vec2 half = sprite->Size() / 2.0f;
+        for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
+            const Vec2 onScreen =
+                Camera::Main()->WorldToScreenPoint(sprite->Owner().LocalToWorld().Point(half * corner));
+            if (glm::any(glm::lessThan(onScreen, Vec2(0))) || glm::any(glm::greaterThan(onScreen, ScreenSize)))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The screen is always whole in the window, whatever the window's size, so what lies on the screen is seen.
+TEST_F(CampaignTest, EveryExitArrowIsWholeOnScreen) {
+    // A little more than one bob of the arrows.
+    constexpr int FRAMES = 70;
+    int arrows = 0;
+    for (int level = 1; level <= Playtest::LevelCount(); ++level) {
+        const Playtest playtest(level);
+        for (const int attempt : AttemptsOf(playtest.Cover())) {
+            playtest.Open(1, attempt);
+            const auto exits = Driver().Owner().GetAllInChildren<EliminateExit>();
+            std::vector<bool> whole(exits.size(), true);
+            for (int frame = 0; frame < FRAMES; ++frame, StepFrames())
+                for (std::size_t i = 0; i < exits.size(); ++i)
+                    whole[i] = whole[i] && WholeOnScreen(exits[i]->Marker());
+            for (std::size_t i = 0; i < exits.size(); ++i)
+                EXPECT_TRUE(whole[i]) << Format("level {}, attempt {}, {}", level, attempt,
+                                                exits[i]->Owner().Parent()->Name());
+            arrows += static_cast<int>(exits.size());
+        }
+    }
+    EXPECT_GT(arrows, 0);
 }
 
 TEST_F(CampaignTest, TargetsHaveIconsAndTheStarBarRunsForwards) {

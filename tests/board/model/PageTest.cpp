@@ -1,3 +1,4 @@
+#include "board/model/cells/EliminateExit.h"
 #include "board/model/cells/EliminateRoad.h"
 #include "board/model/cells/EliminateRoadTransfer.h"
 #include "board/model/items/EliminateItemGenerator.h"
@@ -88,6 +89,29 @@ TEST_F(PageTest, PiecesPassThroughPortalsAndDoughnutsLeaveByExits) {
     Resume();
     EXPECT_THAT(Picture(), ElementsAre(". # . # H2", ". # 1 # #"));
     EXPECT_EQ(Left(DoughNut), 1);
+}
+
+// An exit's arrow stands beyond its cell's edge. On a board as wide as the screen, one that points off an edge cell
+// comes in along its direction, as far as it must to stay on the screen.
+TEST_F(PageTest, ExitArrowsStandBeyondTheirCellsUnlessThatLeavesTheScreen) {
+    auto level = Still({". . . . . . . . .", ". . . . . . . . ."});
+    const std::pair<GridPlace, Side> exits[] = {
+        {{0, 0}, Side::Left}, {{1, 8}, Side::Right}, {{1, 4}, Side::Left}, {{0, 8}, Side::Down}, {{1, 0}, Side::Up}};
+    for (const auto& [place, side] : exits)
+        *CellData(level, place).exits[Index(side)] = {side, {DoughNut}};
+    Stage(level);
+    const auto arrowOf = [](GridPlace place) {
+        return Cell(place)->Owner().GetAllInChildren<EliminateExit>().at(0)->Marker().LocalPosition();
+    };
+    EXPECT_TRUE(IsNear(arrowOf({1, 4}), {-0.832f, 0}));
+    EXPECT_TRUE(IsNear(arrowOf({0, 8}), {0, -0.832f}));
+    EXPECT_TRUE(IsNear(arrowOf({1, 0}), {0, 0.832f}));
+    for (const auto& [edge, outwards] : {std::pair{arrowOf({0, 0}), -1.0f}, std::pair{arrowOf({1, 8}), 1.0f}}) {
+        EXPECT_EQ(edge.y, 0);
+        EXPECT_GT(edge.x * outwards, 0);
+        EXPECT_LT(edge.x * outwards, 0.64f);
+    }
+    EXPECT_TRUE(IsNear(arrowOf({0, 0}), -arrowOf({1, 8})));
 }
 
 TEST_F(PageTest, ARoadCarriesAllLayersTowardsItsHead) {

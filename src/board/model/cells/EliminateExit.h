@@ -2,6 +2,7 @@
 
 #include "board/model/level/EliminateGridData.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 
 namespace EliminateModule {
 
@@ -14,6 +15,7 @@ public:
     void InitialExit(EliminateGrid& grid, const EliminateExitData& data);
     bool Exit(const EliminateItem& item) const;
     // The arrow that shows the player where pieces leave.
+    const engine::Object& Marker() const { return *exitGO; }
     engine::Vec2 MarkerPosition() const;
 
 private:
