@@ -1,5 +1,9 @@
 #include "economy/inventory/KnapsackItemData.h"
 #include "economy/inventory/KnapsackItemMgr.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "screens/map/Map.h"
+#include "screens/map/MapService.h"
 #include "screens/reward/RewardGetCommonWindow.h"
 #include "support/game/ShoppingTest.h"
 
@@ -51,6 +55,51 @@ TEST_F(RewardWindowTest, AGiftIsIssuedByItsId) {
     EXPECT_EQ(Coins(), 1100);
     EXPECT_EQ(Game().KnapsackService().GetItemCount(InHammer), 6);
 }
+
+// The French prompt is longer than the English one, and covers more of the map.
+class RewardOverTheMap : public ShoppingTest, public testing::WithParamInterface<const char*> {
+protected:
+    RewardOverTheMap() {
+        systemLanguage = GetParam();
+        LaunchAtHome(15);
+        map = Game().MapService().LoadedMap();
+        map->OnLevelButtonClick().Subscribe(&*map, [this](int level) { tapped.push_back(level); });
+    }
+    // Scrolls the map until the middle of the level's button is at that point of the screen.
+    void PutUnder(Vec2 screen, int level) const {
+        map->FlashToLevel(level);
+        StepFrames();
+        const Camera& camera = map->MapCamera();
+        const Vec2 offset = map->GetLevelPosition(level) - camera.ScreenToWorldPoint(screen);
+        map->SetMapCameraPosition(camera.Owner().Position() + offset);
+        StepFrames();
+        ASSERT_LT(Distance(camera.WorldToScreenPoint(map->GetLevelPosition(level)), screen), 1.f);
+    }
+
+    Handle<Map::Map> map;
+    std::vector<int> tapped;
+};
+
+TEST_P(RewardOverTheMap, TheTapThatClosesItOpensNoLevelBeneath) {
+    Game().OpenRewardGetCommonWindow(GameStart::PropIDsToKnapsackItemPacks(std::vector{1000100}), false);
+    WaitFor<RewardGetCommonWindow>();
+    WaitUntil("the prompt", [] { return bool(Find("Tap")); });
+    const Vec2 prompt = Canvas::ScreenCenterOf(*Find("Tap/Text"));
+    PutUnder(prompt, 10);
+
+    engine::test::Tap(prompt);
+    StepSeconds(1);
+    EXPECT_FALSE(Shown<RewardGetCommonWindow>());
+    EXPECT_EQ(FrontWindow(), "MainMenuWindow");
+    EXPECT_TRUE(tapped.empty()) << "the map took the tap too";
+
+    // Now that nothing covers it, the same spot is level 10's.
+    engine::test::Tap(prompt);
+    WaitForWindow("LevelWindow");
+    EXPECT_EQ(tapped, std::vector{10});
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RewardOverTheMap, testing::Values("en", "fr"));
 
 } // namespace
 } // namespace Tessel::Framework::MatchGame::test
