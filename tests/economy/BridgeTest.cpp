@@ -1,8 +1,10 @@
+#include "economy/leaderboard/GoogleLeaderUtil.h"
 #include "economy/sdk/HostBridge.h"
 #include "economy/sdk/OrvelSDKService.h"
 #include "economy/sdk/SDKMessageHandle.h"
 #include "economy/sdk/SDKService.h"
 #include "economy/tracking/OrvelSatisticUtil.h"
+#include "screens/level/LevelWindow.h"
 #include "support/game/GameTest.h"
 
 namespace Tessel::Framework::MatchGame::test {
@@ -101,6 +103,96 @@ TEST_F(BridgeTest, AHostWithoutOneOfItsPartsStillPlaysAndSaves) {
         Restart();
         EXPECT_EQ(Game().CurPlayerLevel(), 7);
         EXPECT_GT(ErrorsLogged(), errorsBefore);
+    }
+}
+
+// Whatever the game asks or tells the host, a call that fails is dropped where it is made, and a question that fails
+// is a no. Each method is an error the first time it fails, and only a warning after.
+TEST_F(BridgeTest, EveryCallThatFailsIsLoggedOnceAndDropped) {
+    LaunchAtLevel(6);
+    const Texts methods{"AnalyticsLevelStart",
+                        "AnalyticsLevelFinish",
+                        "AnalyticsLevelFailed",
+                        "BridgeCall",
+                        "SLog",
+                        "HasVideo",
+                        "ShowVideo",
+                        "HasInterstitial",
+                        "ShowInterstitial",
+                        "HideInterstitial",
+                        "HasNative",
+                        "ShowNative",
+                        "ShowBanner",
+                        "HideBanner",
+                        "SetLevel",
+                        "SetHomeShowInterstitial",
+                        "ShowExit",
+                        "trackEvent",
+                        "trackEvents"};
+    host->failing = {methods.begin(), methods.end()};
+    for (const std::string& method : methods)
+        ExpectError(method);
+    const int errorsBefore = ErrorsLogged();
+    for (int round = 0; round < 2; ++round) {
+        CallEverything();
+        SDK::Orvel::OrvelSDK& ads = Sdk().OrvelSdkService().Sdk();
+        EXPECT_FALSE(ads.HasVideo("page") || ads.HasInterstitial("page") || ads.HasNative("page"));
+        ads.HideInterstitial();
+        ads.ShowBanner(1);
+        ads.HideBanner();
+        ads.SetLevel(7);
+        ads.SetHomeShowInterstitial(true);
+        ::OrvelSDK::GoogleLeaderUtil::SubmitScore(5);
+    }
+    for (const std::string& method : methods)
+        EXPECT_FALSE(host->CallsOf(method).empty()) << method;
+    EXPECT_EQ(ErrorsLogged() - errorsBefore, std::ssize(methods));
+}
+
+// The host is told every new player level. One that can't take it keeps neither the launch screen up nor a won level
+// from its window and its record.
+TEST_F(BridgeTest, AFailingSetLevelHoldsUpNeitherTheLaunchNorAWin) {
+    for (const bool fromTheLaunch : {true, false}) {
+        SCOPED_TRACE(fromTheLaunch ? "from the launch" : "after the launch");
+        host = std::make_shared<ScriptedHost>();
+        if (fromTheLaunch)
+            host->failing = {"SetLevel"};
+        ExpectError("SetLevel");
+        const int errorsBefore = ErrorsLogged();
+        LaunchAtHome(6);
+        host->failing = {"SetLevel"};
+        EnterLevel(6);
+        WinLevel();
+        WaitForWindow("SuccessWindow");
+        EXPECT_EQ(host->CallsOf("SetLevel"), (Texts{"SetLevel(6)", "SetLevel(7)"}));
+        EXPECT_EQ(ErrorsLogged(), errorsBefore + 1);
+        Restart();
+        EXPECT_EQ(Game().CurPlayerLevel(), 7);
+    }
+}
+
+// An answer that is not yes or no counts as a failed question, which is a no: the panel offers no free booster, the
+// won level shows no interstitial, and both open as they would without an ad.
+TEST_F(BridgeTest, AQuestionAnsweredWithATextOrNothingOffersNoAd) {
+    for (const HostValue& answer : {HostValue(std::string("true")), HostValue()}) {
+        SCOPED_TRACE(answer.index());
+        host = std::make_shared<ScriptedHost>();
+        host->interstitial = ScriptedHost::Interstitial::ShownAndClosed;
+        host->answers = {{"HasVideo", answer}, {"HasInterstitial", answer}};
+        ExpectError("HasVideo");
+        ExpectError("HasInterstitial");
+        const int errorsBefore = ErrorsLogged();
+        LaunchAtHome(16);
+        TapLevel(15); // a replay, for which a video would buy a free booster
+        WaitFor<LevelWindow>();
+        EXPECT_FALSE(Find("WithVideo"));
+        TapPlay();
+        WaitForBoard();
+        WinLevel();
+        WaitForWindow("SuccessWindow");
+        EXPECT_FALSE(host->CallsOf("HasInterstitial").empty());
+        EXPECT_TRUE(host->CallsOf("ShowVideo").empty() && host->CallsOf("ShowInterstitial").empty());
+        EXPECT_EQ(ErrorsLogged(), errorsBefore + 2);
     }
 }
 

@@ -40,6 +40,23 @@ TEST_F(CoinShopTest, TheFirstCoinPackIsDoubledAndACancelGivesNothing) {
     EXPECT_EQ(host->EventsOf("shopexit"), Texts{R"({"event_page":"shop","event_gotopage":"home","model":"-1"})"});
 }
 
+// A store that throws is caught by the tap that asked it: nothing is charged, and the next purchase goes through.
+TEST_F(CoinShopTest, AStoreThatThrowsChargesNothingAndTheNextPurchaseWorks) {
+    LaunchAtHome(6);
+    OpenShop();
+    host->failing = {"Pay"};
+    ExpectError("Pay");
+    TapInShop("10001");
+    StepFrames(2);
+    EXPECT_EQ(Coins(), 900);
+    EXPECT_TRUE(host->EventsOf("shoppurchase").empty());
+
+    host->failing.clear();
+    TapInShop("10001");
+    EXPECT_EQ(CollectRewards(), Texts{"coins_1 2000"});
+    EXPECT_EQ(Coins(), 2900);
+}
+
 TEST_F(CoinShopTest, APackageAtItsLimitLeavesTheListForGood) {
     LaunchAtHome(6);
     OpenShop();

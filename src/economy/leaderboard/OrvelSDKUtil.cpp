@@ -2,6 +2,7 @@
 
 #include "economy/leaderboard/GoogleLeaderUtil.h"
 #include "economy/sdk/HostBridge.h"
+#include "economy/sdk/HostReporter.h"
 #include "engine/core/Format.h"
 #include "engine/core/Global.h"
 #include "shell/GameStart.h"
@@ -15,7 +16,7 @@ using namespace Tessel::Framework;
 namespace {
 
 struct Channel {
-    HostRef bound;
+    SDK::HostReporter bound;
 };
 
 } // namespace
@@ -24,16 +25,14 @@ void CallSDK(const SDKMsgInfo& info) {
     if (!MatchGame::GameStart::Instance().UseSDK())
         return;
     SLog(Format("CallSDK: info id is {}", info.id));
-    HostRef& channel = Global<Channel>().bound;
+    SDK::HostReporter& channel = Global<Channel>().bound;
     if (!channel)
-        channel = SDK::HostBridge::FindClass(SDK::HostBridge::CallMethodClass);
-    if (channel)
-        info.SendThrough(*channel);
+        channel = SDK::HostReporter(SDK::HostBridge::FindClass(SDK::HostBridge::CallMethodClass));
+    info.SendThrough(channel);
 }
 
 void SLog(const std::string& message) {
-    if (const HostRef& channel = Global<Channel>().bound)
-        channel->Call("SLog", {message});
+    Global<Channel>().bound.Report("SLog", {message});
 }
 
 void OnSDKMessage(const std::string& jsonString) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "economy/sdk/HostReporter.h"
 #include "engine/core/Math.h"
-#include "engine/host/Host.h"
 
 #include <string>
 
@@ -29,7 +29,7 @@ public:
 using IOrvelSDK = OrvelSDK;
 
 // Passes every operation to the method of the same name on the host's ad invoker. Without one, it is as silent as its
-// base: the game goes on without ads.
+// base: the game goes on without ads. A call that fails is dropped, and a question that fails is a no.
 class AndroidOrvelSDK : public OrvelSDK {
 public:
     AndroidOrvelSDK();
@@ -48,15 +48,12 @@ public:
     void ShowExit() override { Tell("ShowExit"); }
 
 private:
-    bool Ask(std::string_view method, const std::string& page) {
-        return invoker && std::get<bool>(invoker->Call(method, {page}));
-    }
+    bool Ask(std::string_view method, const std::string& page) { return invoker.Ask(method, {page}); }
     void Tell(std::string_view method, const std::vector<engine::HostValue>& arguments = {}) {
-        if (invoker)
-            invoker->Call(method, arguments);
+        invoker.Report(method, arguments);
     }
 
-    engine::HostRef invoker;
+    HostReporter invoker;
 };
 
 // Asks another SDK about videos, but only while the SDK is switched on. It supports nothing else.

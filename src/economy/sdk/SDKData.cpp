@@ -1,6 +1,7 @@
 #include "economy/sdk/SDKData.h"
 
 #include "economy/sdk/HostBridge.h"
+#include "economy/sdk/HostReporter.h"
 
 namespace Tessel::Framework::MatchGame {
 
@@ -20,11 +21,11 @@ std::string SDKData::ToJson() const {
     return record.Dump();
 }
 
-void SDKMsgInfo::SendThrough(engine::HostObject& channel) const {
+void SDKMsgInfo::SendThrough(SDK::HostReporter& channel) const {
     if (data)
-        channel.Call("BridgeCall", {id, data->ToJson()});
+        channel.Report("BridgeCall", {id, data->ToJson()});
     else
-        channel.Call("BridgeCall", {id});
+        channel.Report("BridgeCall", {id});
 }
 
 } // namespace Tessel::Framework::MatchGame

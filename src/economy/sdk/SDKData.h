@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
-class HostObject;
+namespace Tessel::Framework::SDK {
+class HostReporter;
 }
 
 namespace Tessel::Framework::MatchGame {
@@ -42,7 +42,8 @@ struct SDKData {
 
 // An outgoing message.
 struct SDKMsgInfo {
-    void SendThrough(engine::HostObject& channel) const;
+    // A send that fails is logged and dropped, not thrown: nothing waits on it but a leaderboard, which times out.
+    void SendThrough(SDK::HostReporter& channel) const;
 
     int id = 0;
     std::optional<SDKData> data{};

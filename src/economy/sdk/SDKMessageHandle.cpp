@@ -32,14 +32,14 @@ void SDKMessageHandle::Init() {
         return;
     activity = SDK::HostBridge::Activity();
     levelNotices = SDK::HostReporter(activity);
-    callMethod = SDK::HostBridge::ExpectClass(SDK::HostBridge::CallMethodClass);
+    callMethod = SDK::HostReporter(SDK::HostBridge::ExpectClass(SDK::HostBridge::CallMethodClass));
 }
 
 void SDKMessageHandle::Buy(const std::string& itemSku) {
     if (GameStart::Instance().DebugMode())
         SimulateBuyGood(itemSku);
     else if (activity)
-        activity->Call("Pay", {itemSku});
+        activity->Call("Pay", {itemSku}); // left to throw to the tap that asked, which logs it; nothing is charged
 }
 
 void SDKMessageHandle::SimulateBuyGood(const std::string& sku) {
@@ -52,8 +52,7 @@ void SDKMessageHandle::SimulateBuyGood(const std::string& sku) {
 }
 
 void SDKMessageHandle::CallSDK(const SDKMsgInfo& info) {
-    if (callMethod)
-        info.SendThrough(*callMethod);
+    info.SendThrough(callMethod);
 }
 
 void SDKMessageHandle::Answer(Message& message) {

@@ -46,7 +46,7 @@ private:
 
     engine::HostRef activity;
     SDK::HostReporter levelNotices; // to the activity
-    engine::HostRef callMethod;
+    SDK::HostReporter callMethod;
 };
 
 } // namespace Tessel::Framework::MatchGame

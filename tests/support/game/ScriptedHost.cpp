@@ -27,6 +27,8 @@ engine::HostValue ScriptedHost::OnCall(const Call& call) {
     const std::string_view method = call.method;
     if (failing.contains(method) || failing.contains(call.ToString()))
         throw engine::Error("{} can't take {}", method, Quoted(call)); // as careless as a real host may be
+    if (const auto answer = answers.find(method); answer != answers.end())
+        return answer->second;
     if (method == "HasVideo")
         return video != Video::None;
     if (method == "HasInterstitial")

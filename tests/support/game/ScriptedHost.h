@@ -2,6 +2,7 @@
 
 #include "app/host/BridgeHost.h"
 
+#include <map>
 #include <set>
 
 namespace Tessel::Framework::MatchGame::test {
@@ -34,6 +35,8 @@ public:
     std::set<std::string, std::less<>> missing;
     // Calls that throw, by method ("trackEvent") or as CallsOf writes them (`trackEvent("2_all_iap_pay")`).
     std::set<std::string, std::less<>> failing;
+    // Answers given by method in place of the script's own, so that a question may get a text, or nothing.
+    std::map<std::string, engine::HostValue, std::less<>> answers;
 
     // Every call, as "target.method(arguments)"; the analytics events; the attribution tokens; the statistics reports.
     Texts calls;
