@@ -104,6 +104,23 @@ TEST_F(TutoralTest, ALitCellLightsTheArrowOfItsExit) {
     EXPECT_FALSE(IsLit(arrowOf({0, 5})));
 }
 
+TEST_F(TutoralTest, ATapFramesOnlyACellThatTheStepLetsBeTouched) {
+    Teach({StepOn({{0, 1}, {1, 1}})});
+    Settle();
+    const Object& frame = Find("marker");
+    TapCell({0, 5});
+    EXPECT_FALSE(frame.IsActive()) << "the lesson leaves that cell dark";
+    TapCell({0, 1});
+    ASSERT_TRUE(frame.IsActive());
+    EXPECT_LT(Distance(frame.Position(), Cell({0, 1})->Position()), 0.01f);
+
+    TapCell({1, 1});
+    Settle();
+    ASSERT_EQ(completions, 1);
+    TapCell({0, 5});
+    EXPECT_TRUE(frame.IsActive()) << "after the lesson every tapped cell is framed";
+}
+
 TEST_F(TutoralTest, BoosterLessonsAreFreeAndTheBotFollowsThem) {
     TutoralWave doubleTap = StepOn({{0, 8}});
     doubleTap.enableTap = true;

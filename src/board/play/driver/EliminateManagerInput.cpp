@@ -31,10 +31,12 @@ void EliminateManager::InteractionEnd() {
 }
 
 void EliminateManager::ClickOneGrid(GridHandle clickedGrid) {
-    mover->ShowGridClickHint(clickedGrid);
     shouldHint = true;
-    if (tutoral->IsInteractGrid(clickedGrid, 0, false))
-        gamingUI->OnOneSwithGridClicked(clickedGrid);
+    // A lesson's picture holds only what it lights: a cell that its step refuses is not framed under the mask.
+    if (!tutoral->IsInteractGrid(clickedGrid, 0, false))
+        return;
+    mover->ShowGridClickHint(clickedGrid);
+    gamingUI->OnOneSwithGridClicked(clickedGrid);
 }
 
 void EliminateManager::OnlyClickOneGrid(GridHandle clickedGrid) {
