@@ -9,6 +9,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "shell/prefs/CryptoPrefs.h"
 #include "shell/tools/EventCenterSimple.h"
+#include "support/FullDisk.h"
 #include "support/game/GameTest.h"
 
 namespace Tessel::Framework::MatchGame::test {
@@ -94,6 +95,29 @@ TEST_F(InventoryTest, ADamagedCountReadsAsZeroDoesNotStopTheStartAndIsKeptBefore
         kept.Open(SaveFolder() + "/save.db.damaged" + (launch == 0 ? "" : Format("-{}", launch + 1)));
         EXPECT_EQ(saved(kept), damagedOnEachLaunch[launch]) << launch;
     }
+}
+
+TEST_F(InventoryTest, ADamagedCountIsWrittenOverOnlyOnceTheSaveAsItWasIsKeptEvenAfterAFullDisk) {
+    const std::string hashed = CryptoPrefs::GetHash(Game().ItemTypeData().GetItem(Coin)->TypeStr);
+    const std::string key = Format("{}.{}", PlayerPrefService::StoreName, hashed);
+    Prefs().UserPrefs().Set(hashed, std::string("not base64!"));
+    const std::optional<std::string> damaged = Global<KeyValueStore>().Get(key);
+    Restart();
+
+    ExpectError("\"item.coin\" is damaged, and the disk is full: the save as it was can't be kept");
+    {
+        const engine::test::FullDisk full;
+        Inventory().ChangeItemCount(Coin, 5, {});
+        StepFrames(2);
+    }
+    ExpectError("the save as it was is kept as " + SaveFolder() + "/save.db.damaged");
+    Quit();
+
+    KeyValueStore kept;
+    kept.Open(SaveFolder() + "/save.db.damaged");
+    EXPECT_EQ(kept.Get(key), damaged);
+    Restart();
+    EXPECT_EQ(Coins(), 5);
 }
 
 TEST_F(InventoryTest, ACellWordsItsCountByKind) {

@@ -6,6 +6,7 @@
 #include "economy/progress/PassLevelInfo.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Files.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Image.h"
 #include "screens/home/MainMenuWindow.h"
@@ -17,6 +18,8 @@
 #include "support/game/GameTest.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 namespace Tessel::Framework::MatchGame::test {
 namespace {
@@ -198,6 +201,27 @@ TEST_F(FirstSteps, ADamagedLoginCountIsNoFirstLaunch) {
     KeyValueStore kept;
     kept.Open(copy);
     EXPECT_EQ(kept.Get("mww@7.Player_LoginTimes"), "%%%");
+}
+
+TEST_F(FirstSteps, ASaveThatTheStoreKeyDoesNotOpenIsSetAsideAsItIsAndComesBackWithTheKey) {
+    LaunchAtHome(12);
+    Quit();
+    const std::string path = SaveFolder() + "/save.db";
+    const std::string made = Files::ReadText(path);
+
+    settings.push_back("StoreKey=another-16-chars");
+    ExpectError(Format(
+        "the save {0} doesn't open with this store key; it is kept as {0}.damaged, and the game starts anew", path));
+    Launch();
+    EXPECT_EQ(Game().CurPlayerLevel(), 1);
+    Quit();
+    EXPECT_TRUE(Files::ReadText(path + ".damaged") == made);
+
+    settings.pop_back();
+    std::filesystem::rename(path + ".damaged", path);
+    Launch();
+    EXPECT_EQ(Game().CurPlayerLevel(), 12);
+    EXPECT_EQ(Coins(), 900);
 }
 
 TEST_F(FirstSteps, FirstLaunchMarksThatCannotBeReadResetNothing) {

@@ -1,7 +1,9 @@
 // What is kept between runs, below the level of the game: the preference store, persistent values and the cipher.
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Files.h"
 #include "engine/core/Global.h"
+#include "engine/storage/Cipher.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/SaveFile.h"
 #include "shell/GameSettings.h"
@@ -107,6 +109,52 @@ TEST_F(Store, AValueThatCannotBeDecodedIsDamagedAndTheSaveIsKeptBeforeItIsWritte
     kept.Open(copy);
     for (const auto& [key, text] : before)
         EXPECT_EQ(kept.Get(key), text) << key;
+}
+
+TEST_F(Store, ASaveIsSetAsideWholeOnlyWhenItHoldsValuesAndTheKeyOpensNoneOfThem) {
+    const auto under = [iv = Global<GameSettings>().StoreIV](const std::string& key, int value) {
+        return Cipher::ToBase64(Cipher::AesEncrypt(std::to_string(value), key, iv, Cipher::Padding::Pkcs7));
+    };
+    const std::string right = Global<GameSettings>().StoreKey;
+    const std::string wrong = "another-16-chars";
+    const struct {
+        const char* save;
+        SaveFile::Values values;
+        bool isSetAside;
+    } saves[] = {
+        {"new", {}, false},
+        {"without values, beside plain ones and another store's",
+         {{"mww@7._KEYS_", ""}, {"item.coin", "4"}, {"other.x", under(wrong, 1)}},
+         false},
+        {"with one value that can be read", {{"mww@7.a", "%%%"}, {"mww@7.b", under(right, 2)}}, false},
+        {"under another key",
+         {{"mww@7._KEYS_", "a,b"}, {"mww@7.a", under(wrong, 1)}, {"mww@7.b", under(wrong, 2)}},
+         true},
+    };
+    for (const auto& [save, values, isSetAside] : saves) {
+        const engine::test::TempFolder folder;
+        const std::string path = folder / "save.db";
+        ApplicationOptions options = engine::test::HeadlessOptions();
+        options.savePath = path;
+        Launch(options);
+        for (const auto& [key, text] : values)
+            Global<KeyValueStore>().Set(key, text);
+        Launch(options);
+        ReadSettings();
+        const std::string bytes = Files::ReadText(path);
+
+        if (isSetAside)
+            ExpectError(path + " doesn't open with this store key");
+        PlayerPrefService prefs;
+        ASSERT_EQ(Files::Exists(path + ".damaged"), isSetAside) << save;
+        if (isSetAside) {
+            EXPECT_TRUE(Files::ReadText(path + ".damaged") == bytes) << save;
+            EXPECT_FALSE(Global<KeyValueStore>().Has("mww@7.a")) << save;
+        } else {
+            for (const auto& [key, text] : values)
+                EXPECT_EQ(Global<KeyValueStore>().Get(key), text) << save << ": " << key;
+        }
+    }
 }
 
 TEST_F(Store, AFirstLaunchMarkThatCannotBeDecodedSwitchesNothingBackOn) {

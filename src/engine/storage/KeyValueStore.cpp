@@ -21,14 +21,24 @@ std::string NameAside(const std::string& path) {
 }
 
 // Gives the new name.
-std::string SetAside(const std::string& path) {
+std::string MoveAside(const std::string& path) {
     const std::string aside = NameAside(path);
     std::error_code error;
     fs::rename(path, aside, error);
     if (error)
-        throw Error("the save {} is damaged and can't be set aside: {}", path, error.message());
+        throw Error("the save {} can't be read and can't be set aside: {}", path, error.message());
     fs::rename(path + "-wal", aside + "-wal", error);
     return aside;
+}
+
+// A full disk is not a damaged one, and the commits wait for the copy.
+std::string NoCopy(const std::string& reason, const std::string& aside, const Error& error) {
+    if (dynamic_cast<const SaveFile::Full*>(&error))
+        return Format("{}, and the disk is full: the save as it was can't be kept as {}, and progress is not being "
+                      "saved until there is room",
+                      reason, aside);
+    return Format("{}, and the save as it was can't be kept as {}: {}; progress is not being saved", reason, aside,
+                  error.what());
 }
 
 } // namespace
@@ -43,13 +53,39 @@ void KeyValueStore::Open(const std::string& path) {
         file = std::make_unique<SaveFile>(path);
         values = file->ReadAll();
     } catch (const SaveFile::Damaged& damage) {
-        file.reset();
-        ReportTrouble(Format("{}; it is kept as {}, and the game starts anew", damage.what(), SetAside(path)));
-        file = std::make_unique<SaveFile>(path);
-        values.clear();
+        SetAside(path, damage.what());
     }
+    ForgetWhatWasPending();
+}
+
+void KeyValueStore::StartAnew(std::string_view why) {
+    if (!file)
+        return;
+    const std::string path = file->Path(); // outlives the file
+    SetAside(path, Format("the save {} {}", path, why));
+    ForgetWhatWasPending();
+}
+
+void KeyValueStore::SetAside(const std::string& path, const std::string& trouble) {
+    file.reset();
+    ReportTrouble(Format("{}; it is kept as {}, and the game starts anew", trouble, MoveAside(path)));
+    file = std::make_unique<SaveFile>(path);
+    values.clear();
+}
+
+// Of the file that was open before.
+void KeyValueStore::ForgetWhatWasPending() {
     unsaved.clear();
     copyKept = false;
+    copyOwed.reset();
+    copyFailing = false;
+}
+
+std::vector<std::string> KeyValueStore::KeysStartingWith(std::string_view prefix) const {
+    std::vector<std::string> keys;
+    for (auto entry = values.lower_bound(prefix); entry != values.end() && entry->first.starts_with(prefix); ++entry)
+        keys.push_back(entry->first);
+    return keys;
 }
 
 std::optional<std::string> KeyValueStore::Get(std::string_view key) const {
@@ -80,6 +116,9 @@ void KeyValueStore::Commit() {
     // What a failed write held stays unsaved, so that the next commit tries it again.
     if (unsaved.empty())
         return;
+    // The writes would take the place of a damaged value whose only copy is still in the file.
+    if (copyOwed && !TryToKeepCopy())
+        return;
     try {
         file->Write(unsaved, values);
         unsaved.clear();
@@ -93,17 +132,28 @@ void KeyValueStore::Commit() {
 void KeyValueStore::KeepCopy(const std::string& reason) {
     if (!file || copyKept)
         return;
+    if (!copyOwed)
+        copyOwed = reason;
+    TryToKeepCopy();
+}
+
+// Tells of a failure once for as long as the copy fails.
+bool KeyValueStore::TryToKeepCopy() {
     const std::string aside = NameAside(file->Path());
     try {
         file->CopyTo(aside);
-        copyKept = true;
-        ReportTrouble(Format("{}; the save as it was is kept as {}", reason, aside));
     } catch (const Error& error) {
         // What a full disk let through is no copy, and would take the name from the next try.
         std::error_code ignored;
         fs::remove(aside, ignored);
-        ReportTrouble(Format("{}, and the save as it was can't be kept as {}: {}", reason, aside, error.what()));
+        if (!std::exchange(copyFailing, true))
+            ReportTrouble(NoCopy(*copyOwed, aside, error));
+        return false;
     }
+    copyKept = true;
+    copyFailing = false;
+    ReportTrouble(Format("{}; the save as it was is kept as {}", *std::exchange(copyOwed, std::nullopt), aside));
+    return true;
 }
 
 void KeyValueStore::ReportTrouble(const std::string& message) {

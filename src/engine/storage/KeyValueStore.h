@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -23,12 +24,19 @@ public:
     // when another copy of the game has it open or it can't be written.
     void Open(const std::string& path);
 
+    // For a sound file whose values the game can't read: sets it aside as it is, reports why, and starts an empty one
+    // in its place, as Open does with a damaged one. `why` follows the name of the save.
+    void StartAnew(std::string_view why);
+
     bool Has(std::string_view key) const { return values.contains(key); }
+    std::vector<std::string> KeysStartingWith(std::string_view prefix) const;
     std::optional<std::string> Get(std::string_view key) const;
     void Set(std::string_view key, std::string value);
     void Remove(std::string_view key);
 
     // All or nothing. After a failure, which is logged, every later commit tries the writes again until one succeeds.
+    // While a copy that `KeepCopy` couldn't make is owed, each commit tries it first, and writes nothing until it is
+    // made.
     void Commit();
 
     // Before a value that can't be read is written over: keeps what was last committed beside the file, once while it
@@ -40,13 +48,18 @@ public:
     void SetTroubleReport(std::function<void(const std::string&)> report) { tellPlayer = std::move(report); }
 
 private:
+    void SetAside(const std::string& path, const std::string& trouble);
+    void ForgetWhatWasPending();
     void Changed(std::string_view key);
+    bool TryToKeepCopy();
     void ReportTrouble(const std::string& message);
 
     std::map<std::string, std::string, std::less<>> values;
     std::set<std::string> unsaved;
     bool failing = false;
     bool copyKept = false;
+    std::optional<std::string> copyOwed; // why it is needed
+    bool copyFailing = false;
     std::unique_ptr<SaveFile> file;
     std::function<void(const std::string&)> tellPlayer;
 };

@@ -20,9 +20,29 @@ KeyValueStore& Store() {
 
 Preferences::Preferences(std::string name, std::string cipherKey, std::string cipherIv)
     : name(std::move(name)), cipherKey(std::move(cipherKey)), cipherIv(std::move(cipherIv)) {
+    // Written under another key: every value would read as never written, and be written over.
+    if (!OpensAValueOrHasNone())
+        Store().StartAnew("doesn't open with this store key");
     for (std::string& key : Split(Store().Get(FullKey(KeyList)).value_or(""), ','))
         if (!key.empty())
             keys.insert(std::move(key));
+}
+
+// Only the enciphered values count: the list of keys is plain, and so is what others keep in the same file.
+bool Preferences::OpensAValueOrHasNone() const {
+    const std::string prefix = FullKey("");
+    bool hasValues = false;
+    for (const std::string& key : Store().KeysStartingWith(prefix)) {
+        if (key == FullKey(KeyList))
+            continue;
+        hasValues = true;
+        try {
+            Decode(std::string_view(key).substr(prefix.size()));
+            return true;
+        } catch (const std::exception&) { // This one is damaged, or all are.
+        }
+    }
+    return !hasValues;
 }
 
 bool Preferences::ContainsKey(std::string_view key) const {

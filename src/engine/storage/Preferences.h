@@ -51,6 +51,7 @@ public:
 
 private:
     std::string FullKey(std::string_view key) const { return name + "." + std::string(key); }
+    bool OpensAValueOrHasNone() const;
     std::optional<Document> Decode(std::string_view key) const;
     void Encode(std::string_view key, const Json& value);
     void NoteDamaged(std::string_view key, const std::exception& error) const;

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 namespace engine {
 
 class SaveFile::Statement {
@@ -97,7 +99,22 @@ int SaveFile::Check(int result) const {
     case SQLITE_NOTADB: throw Damaged("the save {} is damaged", path);
     case SQLITE_BUSY:
     case SQLITE_LOCKED: throw Error("the save {} is in use: the game is already running", path);
-    default: throw Error("the save {} can't be written: {}", path, sqlite3_errstr(result));
+    default:
+        if (IsOutOfRoom(result))
+            throw Full("the save {} can't be written: the disk is full", path);
+        throw Error("the save {} can't be written: {}", path, sqlite3_errstr(result));
+    }
+}
+
+// SQLite calls most writes that fail for want of room an input and output error; the system's error tells them apart.
+bool SaveFile::IsOutOfRoom(int result) const {
+    if (result != SQLITE_IOERR)
+        return result == SQLITE_FULL;
+    switch (sqlite3_system_errno(database.get())) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return true;
+    default: return false;
     }
 }
 

@@ -20,6 +20,10 @@ public:
     struct Damaged : Error {
         using Error::Error;
     };
+    // The disk has no room for what is being written.
+    struct Full : Error {
+        using Error::Error;
+    };
 
     explicit SaveFile(std::string path);
 
@@ -35,6 +39,7 @@ private:
 
     void Execute(const char* sql);
     int Check(int result) const;
+    bool IsOutOfRoom(int result) const;
 
     std::string path;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;

@@ -120,7 +120,7 @@ TEST_F(Saves, ACopyThatCouldNotBeKeptIsTriedAgainBeforeTheNextWriteOverADamagedV
     Reopen().Set("coins", "5000");
     store->Commit();
 
-    ExpectError("can't be kept");
+    ExpectError("the saved value \"lives\" is damaged, and the disk is full: the save as it was can't be kept");
     ExpectError("is kept as");
     {
         const FullDisk full;
