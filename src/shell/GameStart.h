@@ -376,6 +376,7 @@ private:
     void InitializeBaseServices();
     void RestorePlayerLevel();
     void RestoreLoginTimes();
+    void RestoreVipLevel();
     void InitializePlayerServices();
     void InitializeProgressServices();
     void RecordLogin();

@@ -99,6 +99,7 @@ void GameStart::InitializeBaseServices() {
     auto& prefs = services.Register<MatchGame::PlayerPrefService>();
     RestorePlayerLevel();
     RestoreLoginTimes();
+    RestoreVipLevel();
     prefs.Init();
     // Before the activities are built: those for new players count their days from it.
     if (prefs.GetLoginTimes() == 0)
@@ -133,6 +134,13 @@ void GameStart::RestoreLoginTimes() {
     auto& prefs = PlayerPrefService();
     if (prefs.UserPrefs().IsDamaged("Player_LoginTimes"))
         prefs.SetInt("Player_LoginTimes", 1);
+}
+
+// Without the mark a player who has paid would see interstitials again. Every purchase is also counted, apart from it.
+void GameStart::RestoreVipLevel() {
+    auto& prefs = PlayerPrefService();
+    if (prefs.UserPrefs().IsDamaged(PresistentKey::PlayerVipLevel))
+        prefs.SetInt(PresistentKey::PlayerVipLevel, prefs.GetInt(PresistentKey::PlayerPayTimes) > 0 ? 1 : 0);
 }
 
 void GameStart::InitializePlayerServices() {

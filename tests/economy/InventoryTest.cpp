@@ -101,8 +101,8 @@ TEST_F(InventoryTest, ADamagedCountIsWrittenOverOnlyOnceTheSaveAsItWasIsKeptEven
     const std::string hashed = CryptoPrefs::GetHash(Game().ItemTypeData().GetItem(Coin)->TypeStr);
     const std::string key = Format("{}.{}", PlayerPrefService::StoreName, hashed);
     Prefs().UserPrefs().Set(hashed, std::string("not base64!"));
+    StepFrames(1); // saved so, and found only when the disk is full
     const std::optional<std::string> damaged = Global<KeyValueStore>().Get(key);
-    Restart();
 
     ExpectError("\"item.coin\" is damaged, and the disk is full: the save as it was can't be kept");
     {
@@ -118,6 +118,22 @@ TEST_F(InventoryTest, ADamagedCountIsWrittenOverOnlyOnceTheSaveAsItWasIsKeptEven
     EXPECT_EQ(kept.Get(key), damaged);
     Restart();
     EXPECT_EQ(Coins(), 5);
+}
+
+TEST_F(InventoryTest, ACoinCountThatCannotBeReadIsKeptAndToldAtOnceThoughNothingWritesIt) {
+    const std::string& coins = Game().ItemTypeData().GetItem(Coin)->TypeStr;
+    const std::string key = Format("{}.{}", PlayerPrefService::StoreName, CryptoPrefs::GetHash(coins));
+    Prefs().UserPrefs().Set(CryptoPrefs::GetHash(coins), CryptoPrefs::Encrypt("many"));
+    const std::optional<std::string> damaged = Global<KeyValueStore>().Get(key);
+    const std::string copy = SaveFolder() + "/save.db.damaged";
+    ExpectError(Format("the saved count \"{}\" is damaged; the save as it was is kept as {}", coins, copy));
+    Restart();
+    EXPECT_EQ(Coins(), 0);
+    Quit();
+
+    KeyValueStore kept;
+    kept.Open(copy);
+    EXPECT_EQ(kept.Get(key), damaged);
 }
 
 TEST_F(InventoryTest, ACellWordsItsCountByKind) {

@@ -1,5 +1,8 @@
 // The main road on the shipped levels: a new player's first five, and the return of a player who has been here before.
+#include "activities/bonus/SevenDailyBonusService.h"
+#include "activities/lottery/LotteryService.h"
 #include "board/play/Eliminate.h"
+#include "economy/ads/AdsService.h"
 #include "economy/inventory/ItemTypeData.h"
 #include "economy/inventory/KnapsackItemMgr.h"
 #include "economy/lives/PlayerLifeService.h"
@@ -7,6 +10,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
+#include "engine/core/Global.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Image.h"
 #include "screens/home/MainMenuWindow.h"
@@ -14,12 +18,15 @@
 #include "screens/map/MapService.h"
 #include "shell/audio/AudioService.h"
 #include "shell/language/LanguageService.h"
+#include "shell/prefs/CryptoPrefs.h"
+#include "shell/prefs/PresistentKey.h"
 #include "support/board/Bot.h"
 #include "support/game/GameTest.h"
 
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <map>
 
 namespace Tessel::Framework::MatchGame::test {
 namespace {
@@ -27,6 +34,7 @@ namespace {
 using namespace engine;
 using EliminateModule::test::Bot;
 using EliminateModule::test::Outcome;
+using PublicTools_Kelvast::SevenDailyBonusService;
 using ::testing::ElementsAre;
 
 class FirstSteps : public GameTest {
@@ -50,14 +58,45 @@ protected:
         }
     }
     // Ends the game, and spoils these values in its save as a failing disk might.
-    void DamageSavedValues(std::initializer_list<std::string_view> keys) {
+    void DamageSavedValues(const std::vector<std::string>& keys) {
         Quit();
         KeyValueStore save;
         save.Open(SaveFolder() + "/save.db");
-        for (const std::string_view key : keys)
+        for (const std::string& key : keys)
             save.Set(Format("{}.{}", PlayerPrefService::StoreName, key), "%%%");
         save.Commit();
     }
+    // On a save of its own, as a player of level 30 who has paid, has a streak, watched videos, claimed three days of
+    // the seven-day bonus and spun the lottery, and has 5000 coins and 2 lives with the next one on its way.
+    void LaunchWithMuchToLose(bool unlimitedLives) {
+        Quit();
+        std::filesystem::remove_all(SaveFolder());
+        std::filesystem::create_directory(SaveFolder());
+        startTime = DateTime(2026, 3, 2, 12);
+        LaunchAtLevel(30);
+        Game().KnapsackService().SetItemCount(KnapItemType::Coin, 5000);
+        Game().PlayerLifeService().ChangeLifeNum(-3, {});
+        if (unlimitedLives)
+            Game().PlayerLifeService().ChangeLifeToInifiteState(30 * 60);
+        Prefs().SetInt(PresistentKey::PlayerPayTimes, 2);
+        Prefs().SetInt(PresistentKey::PlayerVipLevel, 1);
+        Prefs().SetInt("ContinueLoginDayTimes", 3);
+        Prefs().SetInt("LifeVideo_DailyNum", 2);
+        Prefs().SetInt("[AdsService][WatchTimes][freeCoins]", 2);
+        Game().SevenDailyBonusService().SetActivityTime(Clock::Now().AddDays(-1), 3);
+        Game().LotteryService().SetWatchFreeSpinVideoTimesToday(1);
+        Game().LotteryService().SetFreeNextDateTicks(Clock::Now().AddMinutes(10).Ticks());
+        startTime = Clock::Now().AddMinutes(1); // for the next launch
+    }
+    // Launches, and gathers in `told` what the player is told of the save.
+    void LaunchListening() {
+        told.clear();
+        Launch([this](PlayerPrefService&) {
+            Global<KeyValueStore>().SetTroubleReport([this](const std::string& message) { told.push_back(message); });
+        });
+    }
+
+    std::vector<std::string> told;
 };
 
 TEST_F(FirstSteps, ANewPlayerGoesFromTheLaunchBarThroughFiveLevelsOntoTheMap) {
@@ -233,10 +272,89 @@ TEST_F(FirstSteps, FirstLaunchMarksThatCannotBeReadResetNothing) {
     Prefs().SetInt(hammer, 4); // as an earlier version kept it
     DamageSavedValues({"LifeFirstAdd", "HadSetLanguage", GameStart::ItemStore_NewVirson});
 
+    ExpectError("is damaged; the save as it was is kept as " + SaveFolder() + "/save.db.damaged");
     Restart();
     EXPECT_EQ(Lives(), 2);
     EXPECT_EQ(Game().LanguageService().CurrentLanguage(), SystemLanguage::German);
     EXPECT_EQ(Game().KnapsackService().GetItemCount(KnapItemType::InHammer), 9);
+}
+
+// What a player of some standing holds, by what would take it away: a value read as long ago, or as never written.
+std::map<std::string, std::string> Holdings() {
+    GameStart& game = GameStart::Instance();
+    const PlayerLifeService& lives = game.PlayerLifeService();
+    const int secondsLeft = lives.SecondsLeft();
+    LotteryService& lottery = game.LotteryService();
+    SevenDailyBonusService& bonus = game.SevenDailyBonusService();
+    static_cast<void>(bonus.HasDailyBonus()); // reads the last claim
+    const PlayerPrefService& prefs = game.PlayerPrefService();
+    return {
+        {"coins", std::to_string(game.KnapsackService().GetItemCount(KnapItemType::Coin))},
+        {"lives", lives.Inifite() ? Format("unlimited: {}", secondsLeft > 0)
+                                  : Format("{}, the next one in time: {}", lives.Life(),
+                                           secondsLeft > 0 && secondsLeft <= PlayerLifeService::SecondsPerLife)},
+        {"paid: no interstitials", Format("{}", game.IsVip())},
+        {"days in a row", std::to_string(prefs.GetInt("ContinueLoginDayTimes"))},
+        {"life videos today", std::to_string(prefs.GetInt("LifeVideo_DailyNum"))},
+        {"free coin videos today", std::to_string(game.AdsService().GetWatchTimes("freeCoins"))},
+        {"seven-day bonus day", std::to_string(bonus.DueDay() + 1)},
+        {"free spin due", Format("{}", lottery.HasFree())},
+        {"free spins today", std::to_string(lottery.WatchFreeSpinVideoTimesToday())},
+    };
+}
+
+TEST_F(FirstSteps, EachDamagedValueThatTheGameActsOnTakesNothingReadableAndIsToldOnceWithACopy) {
+    drawnLevels = 40;
+    Launch();
+    const std::string coinKey = CryptoPrefs::GetHash(Game().ItemTypeData().GetItem(KnapItemType::Coin)->TypeStr);
+    struct Case {
+        std::string key;
+        bool unlimitedLives = false; // else 2 lives and the next one on its way
+    };
+    const Case cases[] = {
+        {"InifiteLife_Deadline", true},
+        {"NextLife_Deadline"},
+        {PresistentKey::PlayerVipLevel},
+        {"Player_LoginTime"},
+        {"[AdsService][WatchVideoLastTimeTicks]"},
+        {SevenDailyBonusService::LASTEARNTIME_SEVENDAY},
+        {"[LotteryService][FreeNextDateTicks]"},
+        {PresistentKey::LastDateWatchLotteryFreeSpinVideo},
+        {coinKey},
+    };
+    const std::string copy = SaveFolder() + "/save.db.damaged";
+    for (const Case& damaged : cases) {
+        SCOPED_TRACE(damaged.key);
+        LaunchWithMuchToLose(damaged.unlimitedLives);
+        auto held = Holdings();
+        DamageSavedValues({damaged.key});
+
+        ExpectError(Format("the saved value \"{}\" is damaged; the save as it was is kept as {}", damaged.key, copy));
+        LaunchListening();
+        auto holds = Holdings();
+        if (damaged.key == coinKey) { // nothing else says how many there were
+            held.erase("coins");
+            holds.erase("coins");
+        }
+        EXPECT_EQ(holds, held);
+        if (damaged.unlimitedLives) {
+            EXPECT_NEAR(Game().PlayerLifeService().SecondsLeft(), 60 * 60, 60) << "an hour, and no more";
+        }
+        EXPECT_EQ(told.size(), 1U);
+        Quit();
+
+        KeyValueStore kept;
+        kept.Open(copy);
+        EXPECT_EQ(kept.Get(Format("{}.{}", PlayerPrefService::StoreName, damaged.key)), "%%%");
+    }
+
+    LaunchWithMuchToLose(false);
+    std::vector<std::string> all;
+    for (const Case& damaged : cases)
+        all.push_back(damaged.key);
+    DamageSavedValues(all);
+    LaunchListening();
+    EXPECT_EQ(told.size(), 1U) << "however many are damaged";
 }
 
 TEST_F(FirstSteps, ADamagedTableStopsStartUpAndSaysWhy) {

@@ -2,6 +2,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
+#include "engine/core/Format.h"
 #include "engine/core/Global.h"
 #include "engine/storage/Cipher.h"
 #include "engine/storage/KeyValueStore.h"
@@ -67,7 +68,7 @@ TEST_F(Store, ValuesOfEveryKindComeBackUnchangedAndAreNotStoredInTheClear) {
     EXPECT_EQ(Global<KeyValueStore>().Get("mww@7._KEYS_"), "float,int,long,text,time");
 }
 
-TEST_F(Store, AValueThatCannotBeDecodedIsDamagedAndTheSaveIsKeptBeforeItIsWrittenOver) {
+TEST_F(Store, AValueThatCannotBeDecodedIsDamagedAndTheSaveIsKeptOnceWhenItIsFound) {
     const engine::test::TempFolder folder;
     ApplicationOptions options = engine::test::HeadlessOptions();
     options.savePath = folder / "save.db";
@@ -87,23 +88,23 @@ TEST_F(Store, AValueThatCannotBeDecodedIsDamagedAndTheSaveIsKeptBeforeItIsWritte
                                   {"mww@7.not base64", "%%%"},
                                   {"mww@7.wrong key", "AAAAAAAAAAAAAAAAAAAAAA=="}};
     const std::vector<std::string> damaged{"other kind", "not base64", "wrong key"};
+    const std::string copy = folder / "save.db.damaged";
+    ExpectError("the saved value \"other kind\" is damaged; the save as it was is kept as " + copy);
     for (const std::string& key : damaged) {
         EXPECT_EQ(prefs.GetInt(key), 0);
         EXPECT_TRUE(prefs.UserPrefs().IsDamaged(key)) << key;
         EXPECT_TRUE(Logged("\"" + key + "\" is damaged"));
     }
     EXPECT_FALSE(prefs.UserPrefs().IsDamaged("sound") || prefs.UserPrefs().IsDamaged("never written"));
-    EXPECT_TRUE(told.empty()) << "reading takes nothing away";
+    EXPECT_EQ(told.size(), 1U) << "once, for the first value found";
 
-    const std::string copy = folder / "save.db.damaged";
-    ExpectError("the saved value \"other kind\" is damaged; the save as it was is kept as " + copy);
     prefs.SetInt("sound", 8);
     for (const std::string& key : damaged)
         prefs.SetInt(key, 1);
     store.Commit();
     for (const std::string& key : damaged)
         EXPECT_FALSE(prefs.UserPrefs().IsDamaged(key)) << key;
-    EXPECT_EQ(told.size(), 1U) << "once, for the first value written over";
+    EXPECT_EQ(told.size(), 1U) << "and not again when they are written over";
 
     KeyValueStore kept;
     kept.Open(copy);
@@ -181,6 +182,27 @@ TEST_F(Store, TheDailyResetFollowsTheCalendar) {
         EXPECT_EQ(prefs.GetInt("ContinueLoginDayTimes"), streak) << time.ToString();
         EXPECT_EQ(prefs.GetInt("ReviveVideo_DailyNum"), isNewDay ? 0 : 1) << time.ToString();
         EXPECT_TRUE(prefs.GetBool("Music"));
+    }
+}
+
+TEST_F(Store, ALoginTimeThatCannotBeReadIsTheLastLaunchsAndWithoutThatNoNewDay) {
+    const struct {
+        std::vector<std::string> damaged;
+        DateTime launch;
+        int streak;
+        bool isNewDay;
+    } launches[] = {{{"Player_LoginTime"}, {2026, 3, 3, 9}, 2, true},
+                    {{"Player_LoginTime"}, {2026, 3, 3, 20}, 2, false},
+                    {{"Player_LoginTime", "LastLoginTime"}, {2026, 3, 6, 9}, 2, false}};
+    LaunchOn({2026, 3, 2, 9}).SetObject("LastLoginTime", Clock::Now()); // as every launch dates itself
+    for (const auto& [damaged, time, streak, isNewDay] : launches) {
+        PlayerPrefService().SetInt("ReviveVideo_DailyNum", 1);
+        for (const std::string& key : damaged)
+            Global<KeyValueStore>().Set(Format("{}.{}", PlayerPrefService::StoreName, key), "%%%");
+        PlayerPrefService prefs = LaunchOn(time);
+        EXPECT_EQ(prefs.GetInt("ContinueLoginDayTimes"), streak) << time.ToString();
+        EXPECT_EQ(prefs.GetInt("ReviveVideo_DailyNum"), isNewDay ? 0 : 1) << time.ToString();
+        prefs.SetObject("LastLoginTime", time);
     }
 }
 

@@ -29,9 +29,14 @@ bool SevenDailyBonusService::DailyActivityDetect(DateTime loginTime) {
     return DailyActivityService::DailyActivityDetect(loginTime) && !rules.InTheSameDay(loginTime);
 }
 
+int SevenDailyBonusService::DueDay() const {
+    // A claim whose time can't be read still took its day, and only one never made starts the cycle.
+    const bool claimed = LastEarnTime != DateTime() || Prefs().UserPrefs().IsDamaged(LASTEARNTIME_SEVENDAY);
+    return claimed ? rules.GetCurrentIndex() : 0;
+}
+
 void SevenDailyBonusService::DailyBonusDisplayAuto(std::function<void()> onWindowHide) {
-    const int currentDay = LastEarnTime == DateTime() ? 0 : rules.GetCurrentIndex();
-    rules.DailyBonusDisplay(currentDay, ActivityPeriod(), std::move(onWindowHide));
+    rules.DailyBonusDisplay(DueDay(), ActivityPeriod(), std::move(onWindowHide));
 }
 
 void SevenDailyBonusService::SetActivityTime(DateTime earnTime, int earnIndex) {

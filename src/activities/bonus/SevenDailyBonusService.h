@@ -18,7 +18,9 @@ public:
     void SetActivityTime(engine::DateTime earnTime, int earnIndex) override;
 
     bool HasDailyBonus();
-    // Opens the window at the day that HasDailyBonus has just found due.
+    // The day, from 0, that HasDailyBonus has just found due.
+    int DueDay() const;
+    // Opens the window at that day.
     void DailyBonusDisplayAuto(std::function<void()> onWindowHide);
 
 private:

@@ -45,7 +45,14 @@ LotteryService::LotteryService(const LotteryData& lotteryData) {
         cdSeconds = rules->CdSeconds;
     }
     BuildPrizes(lotteryData);
+    RestoreFreeNextDate();
     StartCountdown();
+}
+
+// A due time that can't be read is not long past: the next free spin comes a cool-down from now.
+void LotteryService::RestoreFreeNextDate() {
+    if (Prefs().UserPrefs().IsDamaged(FreeNextDateTicksSaveKey))
+        Prefs().SetLong(FreeNextDateTicksSaveKey, Clock::Now().AddSeconds(cdSeconds).Ticks());
 }
 
 void LotteryService::BuildPrizes(const LotteryData& lotteryData) {
@@ -114,7 +121,10 @@ void LotteryService::StartCountdown() {
 }
 
 int LotteryService::WatchFreeSpinVideoTimesToday() {
-    if (!TimeUtil::CheckTheSameDay(WatchTimesDate().Get(), Clock::Now()))
+    // A date that can't be read is no new day: the count is kept, as today's.
+    if (Prefs().UserPrefs().IsDamaged(PresistentKey::LastDateWatchLotteryFreeSpinVideo))
+        SetWatchFreeSpinVideoTimesToday(WatchTimes().Get());
+    else if (!TimeUtil::CheckTheSameDay(WatchTimesDate().Get(), Clock::Now()))
         SetWatchFreeSpinVideoTimesToday(0);
     return WatchTimes().Get();
 }

@@ -73,6 +73,7 @@ public:
 
 private:
     void BuildPrizes(const LotteryData& lotteryData);
+    void RestoreFreeNextDate();
     void StartCountdown();
 
     LotteryStateChanged freeStateChanged;

@@ -78,8 +78,16 @@ void AdsService::InitializeWatchVideoTracker() {
 
 void AdsService::ResetCountsOnNewDay() {
     const DateTime now = Clock::Now();
-    if (TimeUtil::CheckTheSameDay(DateTime(Prefs().GetLong(WatchVideoLastTimeKey, 0)), now))
-        return;
+    // A mark that can't be read is no new day: the counts are kept as they are, and the mark starts again today.
+    if (!Prefs().UserPrefs().IsDamaged(WatchVideoLastTimeKey)) {
+        if (TimeUtil::CheckTheSameDay(DateTime(Prefs().GetLong(WatchVideoLastTimeKey, 0)), now))
+            return;
+        ResetCounts();
+    }
+    Prefs().SetLong(WatchVideoLastTimeKey, now.Date().Ticks() + 1);
+}
+
+void AdsService::ResetCounts() {
     TrackedTotal().Set(0);
     for (const AdRow& row : GameStart::Instance().ADsData()) {
         TrackedCount(row.VideoID).Set(0);
@@ -88,7 +96,6 @@ void AdsService::ResetCountsOnNewDay() {
             CleanGlobalWatchTime(row.VideoGroup);
         }
     }
-    Prefs().SetLong(WatchVideoLastTimeKey, now.Date().Ticks() + 1);
 }
 
 bool AdsService::HasVideo(const std::string& page) const {

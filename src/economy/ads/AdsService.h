@@ -52,6 +52,7 @@ private:
     bool IsCDTurnIntoFullUp(const AdRow& row) const;
     void InitializeWatchVideoTracker();
     void ResetCountsOnNewDay();
+    void ResetCounts();
     void OnVideoCompleted(const OrvelAdData& adData);
     void CountPage(const std::string& page, engine::DateTime time);
 

@@ -40,6 +40,8 @@ std::optional<int> KnapsackItemMgr::ReadItemCount(const std::string& itemTypeStr
         why = error.what();
     }
     Log::Warning("The stored count of {} is damaged and reads as 0: {}", itemTypeStr, why);
+    // The player sees 0 from now on, whether or not it is written over.
+    Global<KeyValueStore>().KeepCopy(Format("the saved count \"{}\" is damaged", itemTypeStr));
     return std::nullopt;
 }
 
@@ -55,8 +57,7 @@ void KnapsackItemMgr::SetItemCount(KnapItemType kind, int count) {
 }
 
 void KnapsackItemMgr::SetItemCount(const std::string& itemTypeStr, int count) {
-    if (!ReadItemCount(itemTypeStr))
-        Global<KeyValueStore>().KeepCopy(Format("the saved count \"{}\" is damaged", itemTypeStr));
+    static_cast<void>(ReadItemCount(itemTypeStr)); // which keeps the save first if the count is damaged
     SetItemValue(itemTypeStr, std::to_string(count));
 }
 

@@ -21,6 +21,8 @@ constexpr const char* ModeKey = "LifeState";
 constexpr const char* HasInfiniteDeadlineKey = "IsSetInfiniteTime";
 constexpr const char* InfiniteDeadlineKey = "InifiteLife_Deadline";
 constexpr const char* NextLifeDeadlineKey = "NextLife_Deadline";
+// As long as the longer of the usual grants, so that one that was running is not cut short, and no more.
+constexpr double UnreadableInfiniteSeconds = 60 * 60;
 
 int SecondsUntil(DateTime deadline) {
     return ClampCount(TimeUtil::ComputeDeltaTime(deadline, Clock::Now()));
@@ -76,7 +78,7 @@ void PlayerLifeService::DealWithLifeState() {
     if (!inifite)
         return SetLife(knapsackService.GetItemCount(KnapItemType::LifeNum));
 
-    const auto deadline = playerPrefService.GetObject<DateTime>(InfiniteDeadlineKey);
+    const DateTime deadline = ReadDeadline(InfiniteDeadlineKey, UnreadableInfiniteSeconds);
     if (deadline <= Clock::Now())
         return SetInifite(false);
     messenger.Publish(LifeInifiteMessage{this, true});
@@ -108,7 +110,7 @@ void PlayerLifeService::DealNormalLifeState() {
     if (life >= MaxLife)
         return;
 
-    const auto deadline = playerPrefService.GetObject<DateTime>(NextLifeDeadlineKey);
+    const DateTime deadline = ReadDeadline(NextLifeDeadlineKey, SecondsPerLife);
     if (deadline > Clock::Now())
         DealNormalLifeTimeState(deadline);
     else
@@ -131,6 +133,13 @@ void PlayerLifeService::Regain(int lives) {
     if (std::int64_t{life} + lives < MaxLife)
         StartWaitForNextLife();
     ChangeLifeNum(lives, {.EventPage = "home", .ResSource = "SelfAdd"});
+}
+
+// One that can't be read has not passed, as one never written has: it is taken to be that far from now.
+DateTime PlayerLifeService::ReadDeadline(const char* key, double secondsIfUnreadable) {
+    if (playerPrefService.UserPrefs().IsDamaged(key))
+        playerPrefService.SetObject(key, Clock::Now().AddSeconds(secondsIfUnreadable));
+    return playerPrefService.GetObject<DateTime>(key);
 }
 
 void PlayerLifeService::StartWaitForNextLife() {

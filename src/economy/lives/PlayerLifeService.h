@@ -42,6 +42,7 @@ private:
     void DealWithLifeState();
     void DealNormalLifeState();
     void DealNormalLifeTimeState(engine::DateTime deadline);
+    engine::DateTime ReadDeadline(const char* key, double secondsIfUnreadable);
     void Regain(int lives);
     void StartWaitForNextLife();
 

@@ -39,8 +39,8 @@ public:
     // made.
     void Commit();
 
-    // Before a value that can't be read is written over: keeps what was last committed beside the file, once while it
-    // is open, and reports why.
+    // When a value that can't be read is found, and again before it is written over: keeps what was last committed
+    // beside the file, once while it is open, and reports why.
     void KeepCopy(const std::string& reason);
 
     // Who also tells the player of a damaged save, or of one that can no longer be written; the log always hears of

@@ -16,6 +16,10 @@ KeyValueStore& Store() {
     return Global<KeyValueStore>();
 }
 
+std::string WhyKept(std::string_view key) {
+    return Format("the saved value \"{}\" is damaged", key);
+}
+
 } // namespace
 
 Preferences::Preferences(std::string name, std::string cipherKey, std::string cipherIv)
@@ -86,14 +90,17 @@ void Preferences::Encode(std::string_view key, const Json& value) {
 
 void Preferences::NoteDamaged(std::string_view key, const std::exception& error) const {
     // Some values are read every frame.
-    if (damaged.emplace(key).second)
-        Log::Warning("The saved value \"{}\" is damaged and can't be read: {}", key, error.what());
+    if (!damaged.emplace(key).second)
+        return;
+    Log::Warning("The saved value \"{}\" is damaged and can't be read: {}", key, error.what());
+    // The game goes on without what was written there, whether or not it is ever written over.
+    Store().KeepCopy(WhyKept(key));
 }
 
 void Preferences::KeepIfDamaged(std::string_view key) {
     if (!IsDamaged(key))
         return;
-    Store().KeepCopy(Format("the saved value \"{}\" is damaged", key));
+    Store().KeepCopy(WhyKept(key));
     damaged.erase(damaged.find(key));
 }
 

@@ -12,8 +12,8 @@ namespace engine {
 // "<name>.<key>", and "<name>._KEYS_" lists the keys.
 //
 // A value is a number, a bool, a text, a `DateTime`, or a record with `Describe(Fields&)` and `Json ToJson() const`.
-// One that can't be decoded as the kind asked for is damaged, which is not the same as never written: it is reported
-// and reads as the fallback, and before anything is written over it the save as it was is kept.
+// One that can't be decoded as the kind asked for is damaged, which is not the same as never written: it reads as the
+// fallback, and once it is found the save as it was is kept and the player is told (once while the save is open).
 class Preferences {
 public:
     // The key and the initialisation vector have 16 bytes each.

@@ -42,18 +42,27 @@ void PlayerPrefService::DailyReset() {
         for (const char* key : {"Music", "Audio", "FirstLoginMarked"})
             SetBool(key, true);
         ResetContinueLoginTimes();
-    } else if (const auto previous = GetObject<DateTime>("Player_LoginTime");
-               !TimeUtil::CheckTheSameDay(previous, now)) {
+    } else if (const auto previous = LastDailyReset(); previous && !TimeUtil::CheckTheSameDay(*previous, now)) {
         for (const char* key : {"LifeVideo_DailyNum", "ReviveVideo_DailyNum"})
             SetInt(key, 0);
         for (const char* key : {"VideoUser_DailyMarked", "ActiveUser_DailyMarked", "PayUser_DailyMarked"})
             SetBool(key, false);
-        if (TimeUtil::CheckTheNextDay(previous, now))
+        if (TimeUtil::CheckTheNextDay(*previous, now))
             ComputeContinueLoginTimes(1);
         else
             ResetContinueLoginTimes();
     }
     SetObject("Player_LoginTime", now);
+}
+
+// A time that can't be read is taken from the last launch, which is dated just after its reset. Without either, the day
+// is kept as it was: a new one would reset the streak and the day's counts over what is readable.
+std::optional<DateTime> PlayerPrefService::LastDailyReset() const {
+    if (!userPrefs.IsDamaged("Player_LoginTime"))
+        return GetObject<DateTime>("Player_LoginTime");
+    if (userPrefs.ContainsKey("LastLoginTime") && !userPrefs.IsDamaged("LastLoginTime"))
+        return GetLastLoginTime();
+    return std::nullopt;
 }
 
 int PlayerPrefService::AddInt(std::string_view key, int increment) {

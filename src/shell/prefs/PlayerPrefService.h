@@ -5,6 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/storage/Preferences.h"
 
+#include <optional>
 #include <string>
 
 namespace Tessel::Framework::MatchGame {
@@ -113,6 +114,7 @@ private:
     static std::string LevelKey(int level, std::string_view what);
     static std::string PayTimesKey(int type);
     bool IsEarlyLevelOfFirstLogin(int level) const;
+    std::optional<engine::DateTime> LastDailyReset() const;
 
     engine::Event<int> playerLevelChanged;
     engine::Preferences userPrefs;
