@@ -16,6 +16,7 @@
 #include "economy/inventory/KnapsackItemMgr.h"
 #include "economy/progress/IssueLevelGiftRewardFlowProcessor.h"
 #include "economy/sdk/HostBridge.h"
+#include "economy/sdk/HostReporter.h"
 #include "economy/sdk/SDKService.h"
 #include "economy/tracking/OrvelSatisticUtil.h"
 #include "economy/tracking/SDKServiceExtension.h"
@@ -88,7 +89,7 @@ void GameStart::OnAttach() {
     Log::Info("=========================>游戏首场景启动");
     Global<RunningGame>().instance = this;
     if (UseSDK())
-        LogExceptions([this] { HideSplash(); });
+        HideSplash();
 
     launchListener = Owner().GetInChildren<IGameLaunchListener>();
     if (launchListener)
@@ -101,8 +102,7 @@ void GameStart::OnAttach() {
 }
 
 void GameStart::HideSplash() {
-    if (const HostRef activity = SDK::HostBridge::Activity())
-        activity->Call("hideSplash");
+    SDK::HostReporter(SDK::HostBridge::Activity()).Report("hideSplash");
 }
 
 void GameStart::ShowLaunchProgress(float progress) {

@@ -120,7 +120,7 @@ void GameStart::InitializeBaseServices() {
 // what is readable. A level that was won has a record, and the player has gone past it.
 void GameStart::RestorePlayerLevel() {
     auto& prefs = PlayerPrefService();
-    if (!prefs.UserPrefs().IsDamaged("PlayerLevel"))
+    if (!prefs.UserPrefs().IsDamaged<int>("PlayerLevel"))
         return;
     int won = MaxLevel();
     while (won > 0 && prefs.GetObject<PassLevelInfo>(LevelService::PassLevelInfoKey(won)).IsInvaild())
@@ -132,14 +132,14 @@ void GameStart::RestorePlayerLevel() {
 // the first launch stays, and nothing for new players is sent again.
 void GameStart::RestoreLoginTimes() {
     auto& prefs = PlayerPrefService();
-    if (prefs.UserPrefs().IsDamaged("Player_LoginTimes"))
+    if (prefs.UserPrefs().IsDamaged<int>("Player_LoginTimes"))
         prefs.SetInt("Player_LoginTimes", 1);
 }
 
 // Without the mark a player who has paid would see interstitials again. Every purchase is also counted, apart from it.
 void GameStart::RestoreVipLevel() {
     auto& prefs = PlayerPrefService();
-    if (prefs.UserPrefs().IsDamaged(PresistentKey::PlayerVipLevel))
+    if (prefs.UserPrefs().IsDamaged<int>(PresistentKey::PlayerVipLevel))
         prefs.SetInt(PresistentKey::PlayerVipLevel, prefs.GetInt(PresistentKey::PlayerPayTimes) > 0 ? 1 : 0);
 }
 

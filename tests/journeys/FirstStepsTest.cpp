@@ -66,6 +66,12 @@ protected:
             save.Set(Format("{}.{}", PlayerPrefService::StoreName, key), "%%%");
         save.Commit();
     }
+    // As it stands in the save, enciphered.
+    std::optional<std::string> SavedText(const std::string& key) {
+        KeyValueStore save;
+        save.Open(SaveFolder() + "/save.db");
+        return save.Get(Format("{}.{}", PlayerPrefService::StoreName, key));
+    }
     // On a save of its own, as a player of level 30 who has paid, has a streak, watched videos, claimed three days of
     // the seven-day bonus and spun the lottery, and has 5000 coins and 2 lives with the next one on its way.
     void LaunchWithMuchToLose(bool unlimitedLives) {
@@ -324,28 +330,40 @@ TEST_F(FirstSteps, EachDamagedValueThatTheGameActsOnTakesNothingReadableAndIsTol
     };
     const std::string copy = SaveFolder() + "/save.db.damaged";
     for (const Case& damaged : cases) {
-        SCOPED_TRACE(damaged.key);
-        LaunchWithMuchToLose(damaged.unlimitedLives);
-        auto held = Holdings();
-        DamageSavedValues({damaged.key});
+        for (const bool ofAnotherKind : {false, true}) {
+            if (ofAnotherKind && damaged.key == coinKey)
+                continue; // which is a text of its own cipher
+            SCOPED_TRACE(damaged.key + (ofAnotherKind ? ", of another kind" : ""));
+            LaunchWithMuchToLose(damaged.unlimitedLives);
+            auto held = Holdings();
+            if (ofAnotherKind) {
+                Prefs().UserPrefs().Set(damaged.key, std::string("soon"));
+                Quit();
+            } else {
+                DamageSavedValues({damaged.key});
+            }
+            const auto spoilt = SavedText(damaged.key);
 
-        ExpectError(Format("the saved value \"{}\" is damaged; the save as it was is kept as {}", damaged.key, copy));
-        LaunchListening();
-        auto holds = Holdings();
-        if (damaged.key == coinKey) { // nothing else says how many there were
-            held.erase("coins");
-            holds.erase("coins");
-        }
-        EXPECT_EQ(holds, held);
-        if (damaged.unlimitedLives) {
-            EXPECT_NEAR(Game().PlayerLifeService().SecondsLeft(), 60 * 60, 60) << "an hour, and no more";
-        }
-        EXPECT_EQ(told.size(), 1U);
-        Quit();
+            ExpectError(
+                Format("the saved value \"{}\" is damaged; the save as it was is kept as {}", damaged.key, copy));
+            LaunchListening();
+            auto holds = Holdings();
+            if (damaged.key == coinKey) { // nothing else says how many there were
+                held.erase("coins");
+                holds.erase("coins");
+            }
+            EXPECT_EQ(holds, held);
+            if (damaged.unlimitedLives) {
+                EXPECT_NEAR(Game().PlayerLifeService().SecondsLeft(), 24 * 60 * 60, 60)
+                    << "the longest pack that the game gives, and no more";
+            }
+            EXPECT_EQ(told.size(), 1U);
+            Quit();
 
-        KeyValueStore kept;
-        kept.Open(copy);
-        EXPECT_EQ(kept.Get(Format("{}.{}", PlayerPrefService::StoreName, damaged.key)), "%%%");
+            KeyValueStore kept;
+            kept.Open(copy);
+            EXPECT_EQ(kept.Get(Format("{}.{}", PlayerPrefService::StoreName, damaged.key)), spoilt);
+        }
     }
 
     LaunchWithMuchToLose(false);

@@ -31,7 +31,7 @@ bool SevenDailyBonusService::DailyActivityDetect(DateTime loginTime) {
 
 int SevenDailyBonusService::DueDay() const {
     // A claim whose time can't be read still took its day, and only one never made starts the cycle.
-    const bool claimed = LastEarnTime != DateTime() || Prefs().UserPrefs().IsDamaged(LASTEARNTIME_SEVENDAY);
+    const bool claimed = LastEarnTime != DateTime() || Prefs().UserPrefs().IsDamaged<DateTime>(LASTEARNTIME_SEVENDAY);
     return claimed ? rules.GetCurrentIndex() : 0;
 }
 

@@ -51,7 +51,7 @@ LotteryService::LotteryService(const LotteryData& lotteryData) {
 
 // A due time that can't be read is not long past: the next free spin comes a cool-down from now.
 void LotteryService::RestoreFreeNextDate() {
-    if (Prefs().UserPrefs().IsDamaged(FreeNextDateTicksSaveKey))
+    if (Prefs().UserPrefs().IsDamaged<std::int64_t>(FreeNextDateTicksSaveKey))
         Prefs().SetLong(FreeNextDateTicksSaveKey, Clock::Now().AddSeconds(cdSeconds).Ticks());
 }
 
@@ -122,7 +122,7 @@ void LotteryService::StartCountdown() {
 
 int LotteryService::WatchFreeSpinVideoTimesToday() {
     // A date that can't be read is no new day: the count is kept, as today's.
-    if (Prefs().UserPrefs().IsDamaged(PresistentKey::LastDateWatchLotteryFreeSpinVideo))
+    if (Prefs().UserPrefs().IsDamaged<DateTime>(PresistentKey::LastDateWatchLotteryFreeSpinVideo))
         SetWatchFreeSpinVideoTimesToday(WatchTimes().Get());
     else if (!TimeUtil::CheckTheSameDay(WatchTimesDate().Get(), Clock::Now()))
         SetWatchFreeSpinVideoTimesToday(0);

@@ -79,7 +79,7 @@ void AdsService::InitializeWatchVideoTracker() {
 void AdsService::ResetCountsOnNewDay() {
     const DateTime now = Clock::Now();
     // A mark that can't be read is no new day: the counts are kept as they are, and the mark starts again today.
-    if (!Prefs().UserPrefs().IsDamaged(WatchVideoLastTimeKey)) {
+    if (!Prefs().UserPrefs().IsDamaged<std::int64_t>(WatchVideoLastTimeKey)) {
         if (TimeUtil::CheckTheSameDay(DateTime(Prefs().GetLong(WatchVideoLastTimeKey, 0)), now))
             return;
         ResetCounts();

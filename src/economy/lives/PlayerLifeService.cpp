@@ -1,6 +1,7 @@
 #include "economy/lives/PlayerLifeService.h"
 
 #include "economy/inventory/ItemCount.h"
+#include "economy/inventory/KnapsackItemData.h"
 #include "economy/inventory/KnapsackItemMgr.h"
 #include "economy/lives/LifeMessages.h"
 #include "engine/core/Clock.h"
@@ -9,6 +10,8 @@
 #include "shell/GameStart.h"
 #include "shell/prefs/PlayerPrefService.h"
 #include "shell/time/TimeUtil.h"
+
+#include <algorithm>
 
 using namespace engine;
 
@@ -21,8 +24,16 @@ constexpr const char* ModeKey = "LifeState";
 constexpr const char* HasInfiniteDeadlineKey = "IsSetInfiniteTime";
 constexpr const char* InfiniteDeadlineKey = "InifiteLife_Deadline";
 constexpr const char* NextLifeDeadlineKey = "NextLife_Deadline";
-// As long as the longer of the usual grants, so that one that was running is not cut short, and no more.
-constexpr double UnreadableInfiniteSeconds = 60 * 60;
+
+// What is left of unlimited lives whose deadline can't be read can't be known either: the player keeps as much as the
+// longest pack that the game gives, so that a running one is not cut short.
+double UnreadableInfiniteSeconds() {
+    int minutes = 0;
+    for (const KnapsackItemRow& pack : GameStart::Instance().KnapsackItemData())
+        if (pack.Kind() == KnapItemType::InfiniteLife)
+            minutes = std::max(minutes, pack.count);
+    return minutes * 60.0;
+}
 
 int SecondsUntil(DateTime deadline) {
     return ClampCount(TimeUtil::ComputeDeltaTime(deadline, Clock::Now()));
@@ -78,7 +89,7 @@ void PlayerLifeService::DealWithLifeState() {
     if (!inifite)
         return SetLife(knapsackService.GetItemCount(KnapItemType::LifeNum));
 
-    const DateTime deadline = ReadDeadline(InfiniteDeadlineKey, UnreadableInfiniteSeconds);
+    const DateTime deadline = ReadDeadline(InfiniteDeadlineKey, UnreadableInfiniteSeconds());
     if (deadline <= Clock::Now())
         return SetInifite(false);
     messenger.Publish(LifeInifiteMessage{this, true});
@@ -137,7 +148,7 @@ void PlayerLifeService::Regain(int lives) {
 
 // One that can't be read has not passed, as one never written has: it is taken to be that far from now.
 DateTime PlayerLifeService::ReadDeadline(const char* key, double secondsIfUnreadable) {
-    if (playerPrefService.UserPrefs().IsDamaged(key))
+    if (playerPrefService.UserPrefs().IsDamaged<DateTime>(key))
         playerPrefService.SetObject(key, Clock::Now().AddSeconds(secondsIfUnreadable));
     return playerPrefService.GetObject<DateTime>(key);
 }

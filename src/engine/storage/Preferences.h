@@ -47,6 +47,12 @@ public:
     bool ContainsKey(std::string_view key) const;
     // There, but not readable (or not as the kind that it was asked for).
     bool IsDamaged(std::string_view key) const;
+    // There, but not readable as a T: a value of another kind is damaged too.
+    template <class T>
+    bool IsDamaged(std::string_view key) const {
+        static_cast<void>(Get<T>(key));
+        return IsDamaged(key);
+    }
     void Remove(std::string_view key);
 
 private:

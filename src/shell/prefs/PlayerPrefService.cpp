@@ -58,9 +58,9 @@ void PlayerPrefService::DailyReset() {
 // A time that can't be read is taken from the last launch, which is dated just after its reset. Without either, the day
 // is kept as it was: a new one would reset the streak and the day's counts over what is readable.
 std::optional<DateTime> PlayerPrefService::LastDailyReset() const {
-    if (!userPrefs.IsDamaged("Player_LoginTime"))
+    if (!userPrefs.IsDamaged<DateTime>("Player_LoginTime"))
         return GetObject<DateTime>("Player_LoginTime");
-    if (userPrefs.ContainsKey("LastLoginTime") && !userPrefs.IsDamaged("LastLoginTime"))
+    if (userPrefs.ContainsKey("LastLoginTime") && !userPrefs.IsDamaged<DateTime>("LastLoginTime"))
         return GetLastLoginTime();
     return std::nullopt;
 }

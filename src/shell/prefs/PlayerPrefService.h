@@ -57,7 +57,7 @@ public:
     engine::Preferences& UserPrefs() { return userPrefs; }
     // Whether a step that is done once, such as a first-launch grant, was done. A mark that can't be read was still
     // written, and doing the step again would grant or reset over what is readable.
-    bool IsMarked(std::string_view key) const { return GetBool(key) || userPrefs.IsDamaged(key); }
+    bool IsMarked(std::string_view key) const { return GetBool(key) || userPrefs.IsDamaged<bool>(key); }
 
     // The highest level that is unlocked.
     int GetPlayerLevel() const { return GetInt("PlayerLevel"); }
