@@ -285,6 +285,36 @@ TEST_F(FirstSteps, FirstLaunchMarksThatCannotBeReadResetNothing) {
     EXPECT_EQ(Game().KnapsackService().GetItemCount(KnapItemType::InHammer), 9);
 }
 
+TEST_F(FirstSteps, ADamagedValueThatIsOnlyReadIsKeptAndToldOnceNotAtEveryLaunch) {
+    LaunchAtLevel(6);
+    const std::string save = SaveFolder() + "/save.db";
+    // How many times the player is told of the save at each of three launches.
+    const auto toldAtThreeLaunches = [this] {
+        std::vector<std::size_t> times;
+        for (int launch = 0; launch < 3; ++launch) {
+            LaunchListening();
+            times.push_back(told.size());
+        }
+        return times;
+    };
+    DamageSavedValues({"HadSetLanguage"}); // a mark of what is done, never written again
+
+    ExpectError(
+        Format("the saved value \"HadSetLanguage\" is damaged; the save as it was is kept as {}.damaged", save));
+    EXPECT_THAT(toldAtThreeLaunches(), ElementsAre(1, 0, 0));
+    EXPECT_FALSE(Files::Exists(save + ".damaged-2"));
+
+    // A count is read at every launch, and written only when it changes.
+    const std::string coins = Game().ItemTypeData().GetItem(KnapItemType::Coin)->TypeStr;
+    Prefs().UserPrefs().Set(CryptoPrefs::GetHash(coins), CryptoPrefs::Encrypt("many"));
+    Quit();
+    ExpectError(Format("the saved count \"{}\" is damaged; the save as it was is kept as {}.damaged-2", coins, save));
+    EXPECT_THAT(toldAtThreeLaunches(), ElementsAre(1, 0, 0));
+    EXPECT_EQ(Coins(), 0);
+    Quit();
+    EXPECT_FALSE(Files::Exists(save + ".damaged-3"));
+}
+
 // What a player of some standing holds, by what would take it away: a value read as long ago, or as never written.
 std::map<std::string, std::string> Holdings() {
     GameStart& game = GameStart::Instance();

@@ -41,7 +41,9 @@ std::optional<int> KnapsackItemMgr::ReadItemCount(const std::string& itemTypeStr
     }
     Log::Warning("The stored count of {} is damaged and reads as 0: {}", itemTypeStr, why);
     // The player sees 0 from now on, whether or not it is written over.
-    Global<KeyValueStore>().KeepCopy(Format("the saved count \"{}\" is damaged", itemTypeStr));
+    const auto& prefs = GameStart::Instance().PlayerPrefService().UserPrefs();
+    Global<KeyValueStore>().KeepCopy(Format("the saved count \"{}\" is damaged", itemTypeStr),
+                                     prefs.FullKey(CryptoPrefs::GetHash(itemTypeStr)));
     return std::nullopt;
 }
 

@@ -12,12 +12,31 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// `<path>.damaged`, then `<path>.damaged-2` and on.
+std::string NameAside(const std::string& path, int number) {
+    return number == 1 ? path + ".damaged" : Format("{}.damaged-{}", path, number);
+}
+
 // One that no earlier damaged save has.
 std::string NameAside(const std::string& path) {
-    std::string aside = path + ".damaged";
-    for (int number = 2; fs::exists(aside); ++number)
-        aside = Format("{}.damaged-{}", path, number);
-    return aside;
+    int number = 1;
+    while (fs::exists(NameAside(path, number)))
+        ++number;
+    return NameAside(path, number);
+}
+
+// Of the saves kept beside this one, the first that has this text at this key. One that can't be read holds nothing.
+std::optional<std::string> CopyHolding(const std::string& path, std::string_view key, const std::string& text) {
+    for (int number = 1;; ++number) {
+        const std::string aside = NameAside(path, number);
+        if (!fs::exists(aside))
+            return std::nullopt;
+        try {
+            if (SaveFile(aside, SaveFile::Access::LookOnly).Read(key) == text)
+                return aside;
+        } catch (const Error&) {
+        }
+    }
 }
 
 // Gives the new name.
@@ -79,6 +98,7 @@ void KeyValueStore::ForgetWhatWasPending() {
     copyKept = false;
     copyOwed.reset();
     copyFailing = false;
+    keptBefore.clear();
 }
 
 std::vector<std::string> KeyValueStore::KeysStartingWith(std::string_view prefix) const {
@@ -129,12 +149,31 @@ void KeyValueStore::Commit() {
     }
 }
 
-void KeyValueStore::KeepCopy(const std::string& reason) {
+void KeyValueStore::KeepCopy(const std::string& reason, std::string_view key) {
     if (!file || copyKept)
         return;
-    if (!copyOwed)
+    if (!copyOwed) {
+        if (WasKeptBefore(key))
+            return;
         copyOwed = reason;
+    }
     TryToKeepCopy();
+}
+
+// A value that is only read, and never written over, is found damaged again at every launch: without this, each launch
+// would keep one more copy and tell the player again. Some values are read at every frame, hence the note.
+bool KeyValueStore::WasKeptBefore(std::string_view key) {
+    const auto text = Get(key);
+    if (!text)
+        return false;
+    if (const auto known = keptBefore.find(key); known != keptBefore.end() && known->second == *text)
+        return true;
+    const auto copy = CopyHolding(file->Path(), key, *text);
+    if (!copy)
+        return false;
+    Log::Info("The damaged value \"{}\" is as it was when the save was kept as {}", key, *copy);
+    keptBefore.insert_or_assign(std::string(key), *text);
+    return true;
 }
 
 // Tells of a failure once for as long as the copy fails.

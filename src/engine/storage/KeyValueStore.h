@@ -40,8 +40,9 @@ public:
     void Commit();
 
     // When a value that can't be read is found, and again before it is written over: keeps what was last committed
-    // beside the file, once while it is open, and reports why.
-    void KeepCopy(const std::string& reason);
+    // beside the file, once while it is open, and reports why. `key` is that value's: if a copy kept earlier holds it
+    // as it is now, that copy stands for it, and nothing is kept, reported or owed.
+    void KeepCopy(const std::string& reason, std::string_view key);
 
     // Who also tells the player of a damaged save, or of one that can no longer be written; the log always hears of
     // it. The text is one sentence.
@@ -51,6 +52,7 @@ private:
     void SetAside(const std::string& path, const std::string& trouble);
     void ForgetWhatWasPending();
     void Changed(std::string_view key);
+    bool WasKeptBefore(std::string_view key);
     bool TryToKeepCopy();
     void ReportTrouble(const std::string& message);
 
@@ -60,6 +62,7 @@ private:
     bool copyKept = false;
     std::optional<std::string> copyOwed; // why it is needed
     bool copyFailing = false;
+    std::map<std::string, std::string, std::less<>> keptBefore; // damaged values found in a copy, with their text
     std::unique_ptr<SaveFile> file;
     std::function<void(const std::string&)> tellPlayer;
 };

@@ -94,13 +94,13 @@ void Preferences::NoteDamaged(std::string_view key, const std::exception& error)
         return;
     Log::Warning("The saved value \"{}\" is damaged and can't be read: {}", key, error.what());
     // The game goes on without what was written there, whether or not it is ever written over.
-    Store().KeepCopy(WhyKept(key));
+    Store().KeepCopy(WhyKept(key), FullKey(key));
 }
 
 void Preferences::KeepIfDamaged(std::string_view key) {
     if (!IsDamaged(key))
         return;
-    Store().KeepCopy(WhyKept(key));
+    Store().KeepCopy(WhyKept(key), FullKey(key));
     damaged.erase(damaged.find(key));
 }
 

@@ -55,8 +55,10 @@ public:
     }
     void Remove(std::string_view key);
 
-private:
+    // Where the value is in the saved state.
     std::string FullKey(std::string_view key) const { return name + "." + std::string(key); }
+
+private:
     bool OpensAValueOrHasNone() const;
     std::optional<Document> Decode(std::string_view key) const;
     void Encode(std::string_view key, const Json& value);

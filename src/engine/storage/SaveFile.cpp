@@ -2,9 +2,27 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cerrno>
+#include <filesystem>
 
 namespace engine {
+
+namespace {
+
+// For SQLite, with each byte that has a meaning in a URI escaped.
+std::string FileUri(const std::string& path) {
+    std::string uri = "file://";
+    for (const char c : std::filesystem::absolute(path).string()) {
+        if (std::isalnum(static_cast<unsigned char>(c)) || std::string_view("/-._~").find(c) != std::string_view::npos)
+            uri += c;
+        else
+            uri += Format("%{:02X}", static_cast<unsigned char>(c));
+    }
+    return uri;
+}
+
+} // namespace
 
 class SaveFile::Statement {
 public:
@@ -15,11 +33,16 @@ public:
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
-    void Run(std::initializer_list<std::string_view> arguments) {
+    // The texts must outlive the step.
+    void Bind(std::initializer_list<std::string_view> arguments) {
         int index = 0;
         for (const std::string_view argument : arguments)
             file.Check(
                 sqlite3_bind_text64(statement, ++index, argument.data(), argument.size(), SQLITE_STATIC, SQLITE_UTF8));
+    }
+
+    void Run(std::initializer_list<std::string_view> arguments) {
+        Bind(arguments);
         NextRow();
         sqlite3_reset(statement);
     }
@@ -36,7 +59,11 @@ private:
     sqlite3_stmt* statement = nullptr;
 };
 
-SaveFile::SaveFile(std::string filePath) : path(std::move(filePath)), database(nullptr, &sqlite3_close) {
+SaveFile::SaveFile(std::string filePath, Access access) : path(std::move(filePath)), database(nullptr, &sqlite3_close) {
+    if (access == Access::LookOnly) {
+        OpenToLook();
+        return;
+    }
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(path.c_str(), &opened);
     database.reset(opened);
@@ -56,11 +83,32 @@ SaveFile::SaveFile(std::string filePath) : path(std::move(filePath)), database(n
             "CREATE TABLE IF NOT EXISTS state (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID; COMMIT");
 }
 
+// As immutable: without a lock, and without the log and shared memory that even a read-only look leaves beside a file
+// in write-ahead mode. That would also pass over a log already there, so a file with one is not looked at.
+void SaveFile::OpenToLook() {
+    std::error_code unknown; // then the open tells
+    if (std::filesystem::exists(path + "-wal", unknown))
+        throw Error("the save {} has a write-ahead log beside it and can't be read as it stands", path);
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2((FileUri(path) + "?immutable=1").c_str(), &opened,
+                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    database.reset(opened);
+    Check(result);
+}
+
 SaveFile::Values SaveFile::ReadAll() {
     Values values;
     for (Statement rows(*this, "SELECT key, value FROM state"); rows.NextRow();)
         values.emplace(rows.Text(0), rows.Text(1));
     return values;
+}
+
+std::optional<std::string> SaveFile::Read(std::string_view key) {
+    Statement row(*this, "SELECT value FROM state WHERE key = ?");
+    row.Bind({key});
+    if (!row.NextRow())
+        return std::nullopt;
+    return row.Text(0);
 }
 
 void SaveFile::Write(const std::set<std::string>& keys, const Values& values) {

@@ -4,14 +4,16 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 struct sqlite3;
 
 namespace engine {
 
-// The database behind the key-value store: one table of texts by key, locked for as long as it is open.
+// The database behind the key-value store: one table of texts by key.
 class SaveFile {
 public:
     using Values = std::map<std::string, std::string, std::less<>>;
@@ -25,9 +27,14 @@ public:
         using Error::Error;
     };
 
-    explicit SaveFile(std::string path);
+    // The save is the game's own, locked for as long as it is open. A copy beside it is only looked at: it is not
+    // locked, and is left exactly as it is.
+    enum class Access { Own, LookOnly };
+
+    explicit SaveFile(std::string path, Access access = Access::Own);
 
     Values ReadAll();
+    std::optional<std::string> Read(std::string_view key);
     // In one transaction. A key that is not among the values is removed.
     void Write(const std::set<std::string>& keys, const Values& values);
     // What was committed, into a new file there.
@@ -37,6 +44,7 @@ public:
 private:
     class Statement;
 
+    void OpenToLook();
     void Execute(const char* sql);
     int Check(int result) const;
     bool IsOutOfRoom(int result) const;

@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace engine::test {
 namespace {
 
@@ -124,17 +126,85 @@ TEST_F(Saves, ACopyThatCouldNotBeKeptIsTriedAgainBeforeTheNextWriteOverADamagedV
     ExpectError("is kept as");
     {
         const FullDisk full;
-        store->KeepCopy("the saved value \"lives\" is damaged");
+        store->KeepCopy("the saved value \"lives\" is damaged", "lives");
     }
     EXPECT_FALSE(Files::Exists(path + ".damaged"));
-    store->KeepCopy("the saved value \"stars\" is damaged");
-    store->KeepCopy("the saved value \"hammers\" is damaged");
+    store->KeepCopy("the saved value \"stars\" is damaged", "stars");
+    store->KeepCopy("the saved value \"hammers\" is damaged", "hammers");
 
     ASSERT_EQ(told.size(), 2U) << "a copy is kept once while the file is open";
     EXPECT_THAT(told[1], HasSubstr(path + ".damaged"));
     store.reset();
     path += ".damaged";
     EXPECT_EQ(Reopen().Get("coins"), "5000");
+}
+
+// What lies beside a save before its damaged value is found, as a launch would find it.
+enum class Beside { HoldsItSo, HoldsItOtherwise, LacksIt, NoSave };
+
+void Lay(const std::string& path, Beside what) {
+    if (what == Beside::NoSave) {
+        Files::WriteText(path, "not a database at all");
+        return;
+    }
+    KeyValueStore copy;
+    copy.Open(path);
+    copy.Set("coins", "5000");
+    if (what != Beside::LacksIt)
+        copy.Set("lives", what == Beside::HoldsItSo ? "%%%" : "%%");
+    copy.Commit();
+}
+
+TEST_F(Saves, ADamagedValueIsKeptAndToldOnceAndOnlyACopyThatHoldsItAsItIsCounts) {
+    using enum Beside;
+    const struct {
+        const char* name;
+        std::vector<Beside> copies;
+        bool isKeptNow;
+    } cases[] = {
+        {"nothing", {}, true},
+        {"a copy that holds it so", {HoldsItSo}, false},
+        {"a copy where it reads otherwise", {HoldsItOtherwise}, true},
+        {"a copy without it", {LacksIt}, true},
+        {"a file that is no save", {NoSave}, true},
+        {"a file that is no save, then a copy that holds it so", {NoSave, HoldsItSo}, false},
+    };
+    ExpectError("the saved value \"lives\" is damaged; the save as it was is kept as");
+    for (const auto& [name, copies, isKeptNow] : cases) {
+        SCOPED_TRACE(name);
+        const std::string folderOfCase = folder / name;
+        path = folderOfCase + "/save.db";
+        std::vector<std::string> aside;
+        const auto nextAside = [&] {
+            return aside.empty() ? path + ".damaged" : Format("{}.damaged-{}", path, aside.size() + 1);
+        };
+        for (const Beside what : copies) {
+            aside.push_back(nextAside());
+            Lay(aside.back(), what);
+        }
+        std::vector<std::string> bytes;
+        for (const std::string& copy : aside)
+            bytes.push_back(Files::ReadText(copy));
+        Reopen().Set("coins", "5000");
+        store->Set("lives", "%%%");
+        store->Commit();
+
+        told.clear();
+        for (int launch = 0; launch < 3; ++launch)
+            Reopen().KeepCopy("the saved value \"lives\" is damaged", "lives");
+        EXPECT_EQ(told.size(), isKeptNow ? 1U : 0U);
+        store.reset();
+        for (std::size_t i = 0; i < aside.size(); ++i)
+            EXPECT_TRUE(Files::ReadText(aside[i]) == bytes[i]) << aside[i] << " is left as it was";
+        if (isKeptNow)
+            aside.push_back(nextAside());
+        aside.push_back(path);
+        std::ranges::sort(aside);
+        std::vector<std::string> there;
+        for (const std::string& file : Files::List(folderOfCase))
+            there.push_back(folderOfCase + "/" + file);
+        EXPECT_EQ(there, aside) << "one copy at most, and nothing new beside the earlier ones";
+    }
 }
 
 TEST(Ciphers, AgreeWithPublishedValuesAndRefuseBadInput) {
