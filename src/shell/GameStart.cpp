@@ -89,7 +89,7 @@ void GameStart::OnAttach() {
     Log::Info("=========================>游戏首场景启动");
     Global<RunningGame>().instance = this;
     if (UseSDK())
-        HideSplash();
+        LogExceptions([this] { HideSplash(); }); // the host's lookups too
 
     launchListener = Owner().GetInChildren<IGameLaunchListener>();
     if (launchListener)

@@ -349,6 +349,8 @@ TEST_F(FirstSteps, EachDamagedValueThatTheGameActsOnTakesNothingReadableAndIsTol
     };
     const Case cases[] = {
         {"InifiteLife_Deadline", true},
+        {"LifeState", true},
+        {"IsSetInfiniteTime", true},
         {"NextLife_Deadline"},
         {PresistentKey::PlayerVipLevel},
         {"Player_LoginTime"},
@@ -383,9 +385,15 @@ TEST_F(FirstSteps, EachDamagedValueThatTheGameActsOnTakesNothingReadableAndIsTol
                 holds.erase("coins");
             }
             EXPECT_EQ(holds, held);
-            if (damaged.unlimitedLives) {
+            if (damaged.key == "InifiteLife_Deadline") {
                 EXPECT_NEAR(Game().PlayerLifeService().SecondsLeft(), 24 * 60 * 60, 60)
                     << "the longest pack that the game gives, and no more";
+            }
+            if (damaged.unlimitedLives) { // and the mark that a deadline was set is read at the next grant
+                const int left = Game().PlayerLifeService().SecondsLeft();
+                Game().PlayerLifeService().ChangeLifeToInifiteState(60 * 60);
+                EXPECT_NEAR(Game().PlayerLifeService().SecondsLeft(), left + 60 * 60, 60)
+                    << "a grant adds to what is left";
             }
             EXPECT_EQ(told.size(), 1U);
             Quit();

@@ -26,7 +26,8 @@ constexpr const char* InfiniteDeadlineKey = "InifiteLife_Deadline";
 constexpr const char* NextLifeDeadlineKey = "NextLife_Deadline";
 
 // What is left of unlimited lives whose deadline can't be read can't be known either: the player keeps as much as the
-// longest pack that the game gives, so that a running one is not cut short.
+// longest pack that the game gives, the most that one grant could have left. Only grants that were added up past it
+// are cut short.
 double UnreadableInfiniteSeconds() {
     int minutes = 0;
     for (const KnapsackItemRow& pack : GameStart::Instance().KnapsackItemData())
@@ -65,7 +66,8 @@ PlayerLifeService::PlayerLifeService()
     }
     // A start in infinite mode never comes to the count, yet a life granted meanwhile must add to it.
     life = knapsackService.GetItemCount(KnapItemType::LifeNum);
-    SetInifite(playerPrefService.GetBool(ModeKey));
+    // A mode that can't be read is taken as on, and the deadline decides: unlimited lives with time left stay on.
+    SetInifite(playerPrefService.UserPrefs().IsDamaged<bool>(ModeKey) || playerPrefService.GetBool(ModeKey));
 }
 
 PlayerLifeService::~PlayerLifeService() {
@@ -164,7 +166,8 @@ void PlayerLifeService::ChangeLifeNum(int lifeOffset, const ResChangedData& cont
 }
 
 void PlayerLifeService::ChangeLifeToInifiteState(double seconds) {
-    if (playerPrefService.GetBool(HasInfiniteDeadlineKey))
+    // A mark that can't be read was still set, and the time left counts.
+    if (playerPrefService.IsMarked(HasInfiniteDeadlineKey))
         seconds += std::max(0, SecondsUntil(playerPrefService.GetObject<DateTime>(InfiniteDeadlineKey)));
     else
         playerPrefService.SetBool(HasInfiniteDeadlineKey, true);
