@@ -140,7 +140,7 @@ void Application::Start() {
 
 void Application::Stop() {
     Global<Scene>().Clear();
-    Global<KeyValueStore>().Commit();
+    Global<KeyValueStore>().Flush();
     Global<KeyValueStore>().SetTroubleReport(nullptr);
     display.reset();
     DestroyGlobals();

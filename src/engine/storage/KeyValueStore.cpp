@@ -149,6 +149,11 @@ void KeyValueStore::Commit() {
     }
 }
 
+bool KeyValueStore::Flush() {
+    Commit();
+    return unsaved.empty();
+}
+
 void KeyValueStore::KeepCopy(const std::string& reason, std::string_view key) {
     if (!file || copyKept)
         return;

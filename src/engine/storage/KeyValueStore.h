@@ -38,6 +38,8 @@ public:
     // While a copy that `KeepCopy` couldn't make is owed, each commit tries it first, and writes nothing until it is
     // made.
     void Commit();
+    // As the game closes: tries at once whatever waits, and tells whether everything is saved.
+    bool Flush();
 
     // When a value that can't be read is found, and again before it is written over: keeps what was last committed
     // beside the file, once while it is open, and reports why. `key` is that value's: if a copy kept earlier holds it
