@@ -3,6 +3,7 @@
 #include "activities/rush/RushLevelService.h"
 #include "board/play/Eliminate.h"
 #include "economy/lives/PlayerLifeService.h"
+#include "economy/progress/LevelGiftService.h"
 #include "economy/progress/LevelService.h"
 #include "economy/sdk/SDKMessageHandle.h"
 #include "economy/sdk/SDKService.h"
@@ -125,6 +126,7 @@ void GameStart::RecordWin(int bonusCount, const Statistics& statistics) {
     if (playingLevel == level && level != MaxLevel()) {
         prefs.SetPlayerLevel(level + 1);
         isUpgraded = true;
+        LevelGiftService().OweLevelGift(level);
         RushLevelService().RushSucceed();
     } else {
         // Or the next launch would take this level for one that was abandoned.

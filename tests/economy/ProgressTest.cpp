@@ -4,6 +4,7 @@
 #include "economy/progress/IssueLevelGiftRewardFlowProcessor.h"
 #include "economy/progress/LevelData.h"
 #include "economy/progress/LevelDataSource.h"
+#include "economy/progress/LevelGiftService.h"
 #include "economy/progress/LevelService.h"
 #include "engine/assets/Assets.h"
 #include "shell/prefs/PresistentObject.h"
@@ -74,14 +75,17 @@ TEST_F(ProgressTest, TheMapsRecordsFollowThePlayerAndStayInRange) {
     EXPECT_EQ(source.GetLevelData(7)->PlayerLevel, 7);
 }
 
-TEST_F(ProgressTest, ALevelGiftIsForTheWinThatRaisedThePlayerLevel) {
+TEST_F(ProgressTest, ALevelGiftIsOwedUntilTheChainGrantsItOnce) {
     LaunchAtHome(6, [](auto&) {
         Assets::Override("tables/LevelGiftData.json",
                          R"([{"level": 5, "GiftConfigure": 20005}, {"level": 6, "GiftConfigure": 42}])");
     });
+    LevelGiftService& gifts = Game().LevelGiftService();
     IssueLevelGiftRewardFlowProcessor step;
     EXPECT_FALSE(step.NeedToProcess());
-    Game().SetIsUpgraded(true);
+    gifts.OweLevelGift(6);
+    EXPECT_FALSE(step.NeedToProcess()) << "its gift has no row";
+    gifts.OweLevelGift(5);
     ASSERT_TRUE(step.NeedToProcess());
 
     step.Process();
@@ -94,9 +98,9 @@ TEST_F(ProgressTest, ALevelGiftIsForTheWinThatRaisedThePlayerLevel) {
     EXPECT_FALSE(step.IsDone());
     CloseFrontWindow();
     EXPECT_TRUE(step.IsDone());
-
-    Prefs().SetPlayerLevel(7);
-    EXPECT_FALSE(step.NeedToProcess()) << "its gift has no row";
+    EXPECT_FALSE(step.NeedToProcess());
+    EXPECT_TRUE(gifts.GrantOwedLevelGift().empty());
+    EXPECT_EQ(Coins(), 1000);
 }
 
 TEST_F(ProgressTest, AFunctionUnlocksAtItsNumberAndForItsKindOfCondition) {

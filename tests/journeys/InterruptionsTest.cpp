@@ -72,6 +72,58 @@ TEST_F(Interruptions, ClosingTheGameOnTheWayHomeKeepsTheWin) {
     }
 }
 
+TEST_F(Interruptions, ALevelGiftComesOnceWhereverTheWayHomeIsCut) {
+    const auto leaveTheWonWindow = [this] {
+        Tap("Continue");
+        StepFrames(2);
+        if (FrontWindow() == "FreeGiftsWindow")
+            Tap("Close");
+    };
+    const struct {
+        const char* moment;
+        int level;
+        std::function<void()> reach; // empty: the game goes on
+        int coins;
+        int hammers;
+    } cases[] = {
+        {"the won window", 9, [] {}, 200, 0},
+        {"the home screen before the hop", 9,
+         [&] {
+             leaveTheWonWindow();
+             WaitUntil("the home screen", [] { return FrontWindow() == "MainMenuWindow" && !Game().IsPlaying(); });
+         },
+         200, 0},
+        {"the rush's introduction", 25,
+         [&] {
+             leaveTheWonWindow();
+             Reach("RushIntroduceWindow");
+         },
+         300, 1},
+        {"nowhere", 9, {}, 200, 0},
+    };
+    for (const auto& [moment, level, reach, coins, hammers] : cases) {
+        // The rating prompt of level 25 would cover the won window.
+        LaunchAtHome(level, [](PlayerPrefService& prefs) { prefs.SetBool("EnjoyMarked", true); });
+        EnterLevel(level);
+        WinLevel();
+        WaitForWindow("SuccessWindow", 120);
+        const int coinsBefore = Coins(), hammersBefore = Owned(KnapItemType::InHammer);
+        if (reach) {
+            reach();
+            Restart();
+        } else {
+            leaveTheWonWindow();
+        }
+        GoHome();
+        EXPECT_EQ(Coins(), coinsBefore + coins) << moment;
+        EXPECT_EQ(Owned(KnapItemType::InHammer), hammersBefore + hammers) << moment;
+        Restart();
+        GoHome();
+        EXPECT_EQ(Coins(), coinsBefore + coins) << moment << ", once";
+        EXPECT_EQ(Owned(KnapItemType::InHammer), hammersBefore + hammers) << moment << ", once";
+    }
+}
+
 TEST_F(Interruptions, ClosingTheGameDuringBonusTimeCostsNoLife) {
     using namespace EliminateModule::test;
     LaunchAtHome(7, [](PlayerPrefService&) {

@@ -4,7 +4,7 @@
 
 namespace Tessel::Framework::MatchGame {
 
-// The step of the pop-up chain that grants and shows the gift of the level whose win has just raised the player level.
+// The step of the pop-up chain that grants and shows the gift owed for a win that raised the player level.
 class IssueLevelGiftRewardFlowProcessor : public FlowProcessor {
 public:
     bool NeedToProcess() override;

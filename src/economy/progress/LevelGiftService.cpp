@@ -1,10 +1,12 @@
 #include "economy/progress/LevelGiftService.h"
 
+#include "economy/inventory/KnapsackItemMgr.h"
 #include "economy/inventory/RewardItemData.h"
 #include "economy/progress/LevelGiftData.h"
 #include "engine/core/Log.h"
 #include "shell/GameStart.h"
 #include "shell/config/ConfigDataService.h"
+#include "shell/prefs/PlayerPrefService.h"
 
 using namespace engine;
 
@@ -30,6 +32,31 @@ std::vector<const KnapsackItemRow*> LevelGiftService::GetLevelGiftRewardList(int
         return GameStart::PropIDsToKnapsackItemPacks(reward->propIDs);
     Log::Warning("【LevelGift】第{}关没有配置奖励项", level);
     return {};
+}
+
+void LevelGiftService::OweLevelGift(int level) {
+    if (HasLevelGift(level))
+        GameStart::Instance().PlayerPrefService().SetInt(OwedGiftSaveKey, level);
+}
+
+int LevelGiftService::OwedGiftLevel() const {
+    return GameStart::Instance().PlayerPrefService().GetInt(OwedGiftSaveKey);
+}
+
+std::vector<const KnapsackItemRow*> LevelGiftService::GrantOwedLevelGift() {
+    GameStart& game = GameStart::Instance();
+    const int level = OwedGiftLevel();
+    if (level == 0)
+        return {};
+    game.PlayerPrefService().SetInt(OwedGiftSaveKey, 0);
+    const auto packs = GetLevelGiftRewardList(level);
+    game.KnapsackService().ReceiverKnapsackItems(
+        packs, {.EventPage = "activity_page",
+                .ResSource = Constant::ActivityId::LevelGift,
+                .Model = "tutor",
+                .ResCount = static_cast<int>(packs.size()),
+                .ActivityTrackInfo = ActivityTrackInfo(Constant::ActivityId::LevelGift)});
+    return packs;
 }
 
 } // namespace Tessel::Framework::MatchGame
