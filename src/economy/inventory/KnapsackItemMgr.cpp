@@ -23,7 +23,7 @@ using PublicTools_Kelvast::EventCenterSimple;
 using PublicTools_Kelvast::EventTypeDefine;
 
 void KnapsackItemMgr::SetAsideASaveOfAnotherKey() {
-    PlayerPrefService save; // not yet the service, which would read it
+    PlayerPrefService save; // The service comes after: it reads and writes the save at its start.
     Preferences& prefs = save.UserPrefs();
     bool ofAnotherKey = false;
     for (const ItemTypeRow& row : GameStart::Instance().ItemTypeData()) {
