@@ -31,9 +31,11 @@
 #include "economy/shop/StorePackageData.h"
 #include "engine/app/Application.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Format.h"
 #include "engine/core/Global.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
+#include "engine/storage/KeyValueStore.h"
 #include "screens/map/MapService.h"
 #include "shell/GameSettings.h"
 #include "shell/GameStart.h"
@@ -96,6 +98,7 @@ void GameStart::InitializeBaseServices() {
     messages.ChannelInterstitialStateCallBack = std::bind_front(&GameStart::InterstitialShowStateListener, this);
     messages.ChannelInterstitialCloseCallBack = std::bind_front(&GameStart::InterstitialCloseListener, this);
 
+    KnapsackItemMgr::SetAsideASaveOfAnotherKey();
     auto& prefs = services.Register<MatchGame::PlayerPrefService>();
     RestorePlayerLevel();
     RestoreLoginTimes();
@@ -116,11 +119,29 @@ void GameStart::InitializeBaseServices() {
     services.Register<MatchGame::CountdownService>();
 }
 
+namespace {
+
+// A player level that can't be read, or a number that no game writes: a new player has none, and every other one has a
+// level of the game. Either way the save as it was is kept, and the player is told.
+bool IsPlayerLevelDamaged(Preferences& prefs, int levels) {
+    constexpr std::string_view key = "PlayerLevel";
+    if (prefs.IsDamaged<int>(key))
+        return true;
+    const int level = prefs.Get<int>(key);
+    if (!prefs.ContainsKey(key) || (level >= 1 && level <= levels))
+        return false;
+    Global<KeyValueStore>().KeepCopy(Format("the saved player level {} is no level of the game", level),
+                                     prefs.FullKey(key));
+    return true;
+}
+
+} // namespace
+
 // Without a player level the game would take the player for a new one, and give level 1 and the starting coins over
 // what is readable. A level that was won has a record, and the player has gone past it.
 void GameStart::RestorePlayerLevel() {
     auto& prefs = PlayerPrefService();
-    if (!prefs.UserPrefs().IsDamaged<int>("PlayerLevel"))
+    if (!IsPlayerLevelDamaged(prefs.UserPrefs(), LevelMapData().ItemCount()))
         return;
     int won = MaxLevel();
     while (won > 0 && prefs.GetObject<PassLevelInfo>(LevelService::PassLevelInfoKey(won)).IsInvaild())

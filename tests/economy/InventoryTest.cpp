@@ -6,7 +6,9 @@
 #include "economy/lives/PlayerLifeService.h"
 #include "engine/core/Format.h"
 #include "engine/core/Global.h"
+#include "engine/storage/Cipher.h"
 #include "engine/storage/KeyValueStore.h"
+#include "shell/GameSettings.h"
 #include "shell/prefs/CryptoPrefs.h"
 #include "shell/tools/EventCenterSimple.h"
 #include "support/FullDisk.h"
@@ -134,6 +136,31 @@ TEST_F(InventoryTest, ACoinCountThatCannotBeReadIsKeptAndToldAtOnceThoughNothing
     KeyValueStore kept;
     kept.Open(copy);
     EXPECT_EQ(kept.Get(key), damaged);
+}
+
+TEST_F(InventoryTest, ASaveIsSetAsideWholeOnlyWhenItHoldsCountsAndTheInventoryKeyOpensNoneOfThem) {
+    const std::string iv = Cipher::FromBase64(Global<GameSettings>().InventoryIV);
+    const std::string another =
+        Cipher::ToBase64(Cipher::AesEncrypt("5000", "ten-fruits-in-a-nine-by-nine-box", iv, Cipher::Padding::Zeros));
+    const struct {
+        const char* save;
+        std::string coins, lives;
+        bool isSetAside;
+    } saves[] = {
+        {"one under another key", another, CryptoPrefs::Encrypt("4"), false},
+        {"none that a key opens", "not base64!", "AAAA", false},
+        {"one that is not a number", CryptoPrefs::Encrypt("many"), another, false},
+        {"one under another key and one that no key opens", another, "not base64!", true},
+    };
+    for (const auto& [save, coins, lives, isSetAside] : saves) {
+        ASSERT_EQ(Game().CurPlayerLevel(), 6) << save;
+        for (const auto& [kind, text] : {std::pair(Coin, coins), {LifeNum, lives}})
+            Prefs().UserPrefs().Set(CryptoPrefs::GetHash(Game().ItemTypeData().GetItem(kind)->TypeStr), text);
+        ExpectError(isSetAside ? "doesn't open with this inventory key" : "is damaged; the save as it was is kept");
+        Restart();
+        EXPECT_EQ(Game().CurPlayerLevel(), isSetAside ? 1 : 6) << save;
+        EXPECT_EQ(Coins(), isSetAside ? 900 : 0) << save;
+    }
 }
 
 TEST_F(InventoryTest, ACellWordsItsCountByKind) {

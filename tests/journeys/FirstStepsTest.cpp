@@ -36,6 +36,7 @@ using EliminateModule::test::Bot;
 using EliminateModule::test::Outcome;
 using PublicTools_Kelvast::SevenDailyBonusService;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 class FirstSteps : public GameTest {
 protected:
@@ -230,6 +231,30 @@ TEST_F(FirstSteps, ADamagedPlayerLevelComesBackFromTheLevelResultsAndTakesNothin
     EXPECT_EQ(Coins(), 5000);
 }
 
+TEST_F(FirstSteps, APlayerLevelThatNoGameWritesComesBackFromTheLevelResultsAsADamagedOneDoes) {
+    drawnLevels = 40;
+    LaunchAtHome(30, [](PlayerPrefService& prefs) { prefs.SetObject("PassLevelInfo29", PassLevelInfo{29, 2, 4321}); });
+    Game().KnapsackService().SetItemCount(KnapItemType::Coin, 5000);
+    const std::string save = SaveFolder() + "/save.db";
+    for (const auto& [level, copy] : {std::pair(0, ".damaged"), {-5, ".damaged-2"}, {41, ".damaged-3"}}) {
+        Prefs().SetInt("PlayerLevel", level);
+        Quit();
+        const std::optional<std::string> written = SavedText("PlayerLevel");
+        const std::string why = Format("the saved player level {} is no level of the game; the save as it was is "
+                                       "kept as {}{}",
+                                       level, save, copy);
+        ExpectError(why);
+        LaunchListening();
+        EXPECT_THAT(told, ElementsAre(HasSubstr(why)));
+        EXPECT_EQ(Game().CurPlayerLevel(), 30) << level;
+        EXPECT_EQ(Coins(), 5000) << level;
+
+        KeyValueStore kept;
+        kept.Open(save + copy);
+        EXPECT_EQ(kept.Get("mww@7.PlayerLevel"), written) << level;
+    }
+}
+
 TEST_F(FirstSteps, ADamagedLoginCountIsNoFirstLaunch) {
     Launch();
     const std::int64_t firstLaunch = Prefs().GetFirstLaunchDateTimeTicks();
@@ -267,6 +292,31 @@ TEST_F(FirstSteps, ASaveThatTheStoreKeyDoesNotOpenIsSetAsideAsItIsAndComesBackWi
     Launch();
     EXPECT_EQ(Game().CurPlayerLevel(), 12);
     EXPECT_EQ(Coins(), 900);
+}
+
+TEST_F(FirstSteps, ASaveThatTheInventoryKeyDoesNotOpenIsSetAsideAsItIsAndComesBackWithTheKey) {
+    LaunchAtHome(12);
+    Game().KnapsackService().SetItemCount(KnapItemType::Coin, 5000);
+    Quit();
+    const std::string path = SaveFolder() + "/save.db";
+    const std::string made = Files::ReadText(path);
+
+    settings.push_back("InventoryKey=ten-fruits-in-a-nine-by-nine-box");
+    const std::string why = Format(
+        "the save {0} doesn't open with this inventory key; it is kept as {0}.damaged, and the game starts anew", path);
+    ExpectError(why);
+    LaunchListening();
+    EXPECT_THAT(told, ElementsAre(HasSubstr(why)));
+    EXPECT_EQ(Game().CurPlayerLevel(), 1);
+    EXPECT_EQ(Coins(), 900);
+    Quit();
+    EXPECT_TRUE(Files::ReadText(path + ".damaged") == made);
+
+    settings.pop_back();
+    std::filesystem::rename(path + ".damaged", path);
+    Launch();
+    EXPECT_EQ(Game().CurPlayerLevel(), 12);
+    EXPECT_EQ(Coins(), 5000);
 }
 
 TEST_F(FirstSteps, FirstLaunchMarksThatCannotBeReadResetNothing) {

@@ -22,6 +22,28 @@ namespace Tessel::Framework::MatchGame {
 using PublicTools_Kelvast::EventCenterSimple;
 using PublicTools_Kelvast::EventTypeDefine;
 
+void KnapsackItemMgr::SetAsideASaveOfAnotherKey() {
+    PlayerPrefService save; // The service comes after: it reads and writes the save at its start.
+    Preferences& prefs = save.UserPrefs();
+    bool ofAnotherKey = false;
+    for (const ItemTypeRow& row : GameStart::Instance().ItemTypeData()) {
+        const std::string key = CryptoPrefs::GetHash(row.TypeStr);
+        if (!prefs.ContainsKey(key))
+            continue;
+        const auto text = prefs.Get<std::string>(key);
+        if (prefs.IsDamaged(key)) // under the store key: that one value is damaged
+            continue;
+        try {
+            if (CryptoPrefs::OpensWithThisKey(text))
+                return;
+            ofAnotherKey = true;
+        } catch (const std::exception&) { // No key opens it: damaged, whatever the key.
+        }
+    }
+    if (ofAnotherKey)
+        Global<KeyValueStore>().StartAnew("doesn't open with this inventory key");
+}
+
 int KnapsackItemMgr::GetItemCount(KnapItemType kind) const {
     const ItemTypeRow* row = GameStart::Instance().ItemTypeData().GetItem(kind);
     return row ? GetItemCount(row->TypeStr) : 0;

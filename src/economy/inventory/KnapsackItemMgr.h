@@ -20,6 +20,11 @@ class KnapsackItemMgr {
 public:
     using KnapItemChangedEvent = engine::Event<KnapItemType, int, const ResChangedData&>;
 
+    // Before anything reads the save. When it holds counts and none of them opens with the inventory key, it was
+    // written with another key: every count would read as damaged, and be written over under this one. It is set aside
+    // whole, and the game starts anew, as with a save that the store key doesn't open.
+    static void SetAsideASaveOfAnotherKey();
+
     int GetItemCount(KnapItemType kind) const;
     // 0 when the count was never written or is damaged.
     int GetItemCount(const std::string& itemTypeStr) const;

@@ -4,6 +4,8 @@
 #include "engine/storage/Cipher.h"
 #include "shell/GameSettings.h"
 
+#include <algorithm>
+
 namespace Tessel::Framework::MatchGame::CryptoPrefs {
 
 using namespace engine;
@@ -31,6 +33,10 @@ std::string Decrypt(std::string_view storedText) {
     std::string text = Cipher::AesDecrypt(Cipher::FromBase64(storedText), sKEY(), sIV(), Cipher::Padding::Zeros);
     text.erase(text.find_last_not_of('\0') + 1);
     return text;
+}
+
+bool OpensWithThisKey(std::string_view storedText) {
+    return std::ranges::all_of(Decrypt(storedText), [](char c) { return c >= ' ' && c <= '~'; });
 }
 
 } // namespace Tessel::Framework::MatchGame::CryptoPrefs
