@@ -244,8 +244,10 @@ public:
     int ReviveTimes() const { return reviveTimes; }
     void SetReviveTimes(int times) { reviveTimes = times; }
     std::vector<EliminateModule::PrePropType>& PreProps() { return preProps; }
-    bool IsHaveWatchFreeBossterVideo() const { return isHaveWatchFreeBossterVideo; }
-    void SetIsHaveWatchFreeBossterVideo(bool value) { isHaveWatchFreeBossterVideo = value; }
+    // The free booster that a video paid for, owed in the save for the level that it was watched for until that level
+    // starts: true while the playing level is that level (GameStartBoard.cpp).
+    bool IsHaveWatchFreeBossterVideo() const;
+    void SetIsHaveWatchFreeBossterVideo(bool value);
     bool IsUpgraded() const { return isUpgraded; }
     void SetIsUpgraded(bool value) { isUpgraded = value; }
     int WinnedCoinCount() const { return winnedCoinCount; }
@@ -418,7 +420,6 @@ private:
     bool attemptOpen = false; // the level being played has neither been won nor been paid for with a life
     int reviveTimes = 0;
     std::vector<EliminateModule::PrePropType> preProps;
-    bool isHaveWatchFreeBossterVideo = false;
     bool isUpgraded = false;
     int winnedCoinCount = 0;
     std::shared_ptr<const Statistics> statisticsData;

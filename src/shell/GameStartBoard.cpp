@@ -22,6 +22,12 @@ namespace Tessel::Framework::MatchGame {
 using namespace EliminateModule;
 using namespace PublicTools_Kelvast::EnumTranlater;
 
+namespace {
+
+constexpr const char* FreeBoosterLevelSaveKey = "[GameStart][FreeBoosterVideoLevel]";
+
+} // namespace
+
 EliminateLevelSetupInfo GameStart::CreateLevelSetupInfo(int level) {
     const LevelRow* row = LevelMapData().GetItem(level);
     if (!row)
@@ -44,7 +50,17 @@ EliminateLevelSetupInfo GameStart::CreateLevelSetupInfo(int level) {
 EliminatePrePropData GameStart::GetEliminatePrePropData() const {
     const auto& packs = PrePropData().PrePropRandomDatas;
     return {preProps, packs.empty() ? std::vector<PrePropRandomData>() : packs.front().datas,
-            isHaveWatchFreeBossterVideo};
+            IsHaveWatchFreeBossterVideo()};
+}
+
+bool GameStart::IsHaveWatchFreeBossterVideo() const {
+    return playingLevel > 0 && PlayerPrefService().GetInt(FreeBoosterLevelSaveKey) == playingLevel;
+}
+
+// Written in the frame of the video's reward, with the count of the day's videos, so that a game closed before the
+// level has started still has the booster for it.
+void GameStart::SetIsHaveWatchFreeBossterVideo(bool value) {
+    PlayerPrefService().SetInt(FreeBoosterLevelSaveKey, value ? playingLevel : 0);
 }
 
 std::optional<EliminateRushRewardData> GameStart::GetRushRewardData() const {
@@ -74,6 +90,9 @@ void GameStart::UsePreProps() {
     for (const PrePropType booster : preProps)
         KnapsackService().ChangeItemCount(PrePropType2KnapItemType(booster), -1,
                                           {.Level = playingLevel, .EventPage = "level", .ResSource = "level_start"});
+    // The board has placed it; one owed for another level waits for that one.
+    if (IsHaveWatchFreeBossterVideo())
+        SetIsHaveWatchFreeBossterVideo(false);
 }
 
 void GameStart::OnUseOneProp(PropType propType) {

@@ -1,8 +1,11 @@
 // The ways into a level and out of it, taken by taps as a player takes them.
 #include "activities/rush/RushLevelService.h"
+#include "board/model/cells/EliminateGrid.h"
+#include "board/model/items/EliminateItem.h"
 #include "board/play/Eliminate.h"
 #include "board/play/EliminateInteraction.h"
 #include "board/play/EliminateManager.h"
+#include "board/rules/EliminateRule.h"
 #include "economy/inventory/KnapsackItemMgr.h"
 #include "economy/lives/PlayerLifeService.h"
 #include "engine/assets/Assets.h"
@@ -37,14 +40,14 @@ const LevelOptions Long{.moves = 20, .targets = {{Kind::Match1, 100}, {Kind::Mat
 
 class LevelWindowsTest : public GameTest {
 protected:
-    // Every level is the same board, on which `MakeTheMove` clears three strawberries.
+    // Every level is the same board, on which `MakeTheMove` clears three strawberries, at every launch.
     void Arrive(int playerLevel, const LevelOptions& options) {
-        LaunchAtHome(playerLevel, [&](PlayerPrefService& prefs) {
-            prefs.SetBool("EnjoyMarked", true);
+        overrideAssets = [options] {
             const auto board =
                 DrawLevel({"1 2 1 3 4 5", "3 1 4 5 2 3", "4 5 2 3 4 2", "2 3 4 2 5 3", "5 2 5 4 3 2"}, options);
             InstallCampaign(board, LastLevel, {.isHard = [](int level) { return level == HardLevel; }});
-        });
+        };
+        LaunchAtHome(playerLevel, [](PlayerPrefService& prefs) { prefs.SetBool("EnjoyMarked", true); });
     }
 
     static bool IsBoardOpen() { return Eliminate::instance().Manager()->Interaction().IsOpen(); }
@@ -55,6 +58,15 @@ protected:
     static int MovesLeft() { return Eliminate::instance().GetInteractionLeftCount(); }
     static std::string VideoIcon() { return std::string(Find("Video/Icon")->Get<engine::Image>()->GetSprite().Name()); }
     static int Stock(KnapItemType kind) { return Game().KnapsackService().GetItemCount(kind); }
+    // What the start has put on the board, once it has had the time to.
+    static int BoostersOnBoard() {
+        StepSeconds(2);
+        int count = 0;
+        for (const auto& grid : Eliminate::instance().Manager()->GetCurrentGrids())
+            for (const auto& item : grid->GetAllItems())
+                count += item && EliminateModule::EliminateRule::IsPropType(item->GetItemType());
+        return count;
+    }
     static void SetStock(KnapItemType kind, int count) { Game().KnapsackService().SetItemCount(kind, count); }
 
     void OpenPanel(int level) {
@@ -305,7 +317,39 @@ TEST_F(LevelWindowsTest, AFreeBoosterIsOfferedFromLevel16ForAReplayOrAfterAFailu
     OpenPanel(16);
     Tap("WithVideo/Video");
     WaitForPlay();
-    EXPECT_TRUE(Game().IsHaveWatchFreeBossterVideo());
+    EXPECT_EQ(BoostersOnBoard(), 1);
+}
+
+TEST_F(LevelWindowsTest, AFreeBoosterIsKeptForItsLevelOverAClosedGameAndGivenOnceWhenThatLevelStarts) {
+    Arrive(17, Long);
+    OpenPanel(15);
+    Tap("WithVideo/Video");
+    WaitUntil("the loading screen", [] { return FrontWindow() == "GameLoadingWindow"; });
+    Restart();
+    GoHome();
+
+    OpenPanel(14);
+    EXPECT_FALSE(Find("Video/Owned"));
+    TapPlay();
+    WaitForPlay();
+    EXPECT_EQ(BoostersOnBoard(), 0) << "it was watched for another level";
+    Restart();
+    GoHome();
+
+    OpenPanel(15);
+    EXPECT_TRUE(Find("Video/Owned"));
+    Screenshot("level-free-booster-owned");
+    Tap("PlaySmall");
+    WaitForPlay();
+    EXPECT_EQ(BoostersOnBoard(), 1);
+    Restart();
+    GoHome();
+
+    OpenPanel(15);
+    EXPECT_FALSE(Find("Video/Owned"));
+    TapPlay();
+    WaitForPlay();
+    EXPECT_EQ(BoostersOnBoard(), 0);
 }
 
 TEST_F(LevelWindowsTest, APauseIsContinuedRetriedAndLeft) {

@@ -113,6 +113,24 @@ TEST_F(PromotionJourney, APaidSpinThatIsCutShortGivesItsPrizeOnceAtTheNextLaunch
     }
 }
 
+TEST_F(PromotionJourney, AVideoSpinPaysOnceWhetherItsDialStopsOrTheGameIsClosedWhileItTurns) {
+    LaunchAtHome(
+        20, [](auto&) { UseTable("LotteryData", R"([{"ID": 1, "position": 1, "weights": 1, "reward": 7000001}])"); });
+    const int hammers = Owned(KnapItemType::InHammer);
+    Tap("LotteryEntry");
+    Tap("Free");
+    TakeReward();
+    EXPECT_EQ(Owned(KnapItemType::InHammer), hammers + 1);
+
+    Clock::Set(Clock::Now().AddMinutes(10));
+    Tap("Free");
+    WaitUntil("the pointer's tick", [] { return Find("Pointer")->LocalRotation() > 5 && Find("wheel_tick"); });
+    for (int launch = 0; launch < 2; ++launch) {
+        Restart();
+        EXPECT_EQ(Owned(KnapItemType::InHammer), hammers + 2);
+    }
+}
+
 TEST_F(PromotionJourney, TwoFreeSpinsADayWithAWaitBetween) {
     const auto openWheel = [this] {
         GoHome();

@@ -87,9 +87,9 @@ void LotteryViewModel::StartLottery(LotteryType lotteryType) {
     const LotteryItemInfo* prize = Lottery().GetRandomLotteryItemInfo(lotteryType);
     if (!prize)
         return;
-    // A free spin is only used up once the dial has stopped.
-    if (lotteryType == LotteryType::CostCoins)
-        Lottery().OwePrize(prize->reward);
+    // Owed from the frame that paid for the spin, in coins or with the video that has just been counted, so that a spin
+    // cut short by the end of the run still pays at the next launch.
+    Lottery().OwePrize(prize->reward);
     StartRoutine(Spin(*prize));
 }
 
@@ -103,7 +103,6 @@ Routine LotteryViewModel::Spin(LotteryItemInfo prize) {
     }
     DialStopped.Raise();
     Lottery().LotterySuccessfully();
-    Lottery().OwePrize(prize.reward);
     Log::Info("position:{}", prize.position);
     co_await Seconds(PrizeDelay);
     SetSpinning(false);

@@ -133,16 +133,20 @@ void LevelViewModel::UpdateDebugFields(int level) {
     }
 }
 
+// A booster that a video has paid for is not forgotten when the panel shows again, nor when the game closes: it is
+// owed until its level starts, and shown as the player's meanwhile.
 void LevelViewModel::OfferFreeBooster(int level) {
-    game.SetIsHaveWatchFreeBossterVideo(false);
-    HasVideo = game.PlayerPrefService().GetPlayerLevel() >= FreeBoosterLevel &&
-               game.PlayerLifeService().CheckLifeAvailableOnEnterGame() && game.AdsService().HasVideo(VideoPage) &&
-               DeservesFreeBooster(level);
+    FreeBoosterOwned = game.IsHaveWatchFreeBossterVideo();
+    HasVideo = FreeBoosterOwned || (game.PlayerPrefService().GetPlayerLevel() >= FreeBoosterLevel &&
+                                    game.PlayerLifeService().CheckLifeAvailableOnEnterGame() &&
+                                    game.AdsService().HasVideo(VideoPage) && DeservesFreeBooster(level));
     if (!HasVideo)
+        return;
+    FreeBoosterText = GetLocalText(FreeBooster);
+    if (FreeBoosterOwned)
         return;
     Log::Debug("LevelWindow界面 检查有视频广告");
     game.SDKService().TrackEvent("2_freeitem_button_imp", true);
-    FreeBoosterText = GetLocalText(FreeBooster);
 }
 
 bool LevelViewModel::DeservesFreeBooster(int level) const {
@@ -168,6 +172,8 @@ void LevelViewModel::UpdateRushTips() {
 }
 
 void LevelViewModel::WatchVideo() {
+    if (FreeBoosterOwned)
+        return StartGame();
     game.SDKService().TrackEvent("2_freeitem_video_ad_imp", true);
     game.AdsService().ShowVideo(VideoPage);
 }
@@ -175,6 +181,7 @@ void LevelViewModel::WatchVideo() {
 void LevelViewModel::OnVideoReward() {
     game.SDKService().TrackEvent("2_freeitem_video_ad_click", true);
     game.SetIsHaveWatchFreeBossterVideo(true);
+    FreeBoosterOwned = true;
     StartGame();
 }
 

@@ -47,6 +47,8 @@ public:
 
     engine::Property<std::string> Level, LevelText, HardLevelText, TargetText, PlayText, FreeBoosterText;
     engine::Property<bool> IsHard, HasVideo, RushRewardTipsEnable;
+    // The free booster is already the player's for this level: its button starts the level with it, without a video.
+    engine::Property<bool> FreeBoosterOwned;
     engine::Property<engine::Sprite> BackgroundSprite, CloseBtnSprite;
     ElementList Elements;
     engine::ObservableList<std::shared_ptr<ToolViewModel>> Tools;

@@ -29,6 +29,8 @@ void LevelWindow::Describe(Fields& fields) {
     fields.Required("freeBoosterByVideoBtn", freeBoosterByVideoBtn);
     fields.Required("playBtn_GameObj", playBtn_GameObj);
     fields.Required("freeBoosterButton_GameObj", freeBoosterButton_GameObj);
+    fields.Required("freeBoosterVideoIcon", freeBoosterVideoIcon);
+    fields.Required("freeBoosterOwnedIcon", freeBoosterOwnedIcon);
     fields.Required("elementObjs", elementObjs);
     fields.Required("toolBtns", toolBtns);
     fields.Required("enterTimesField", enterTimesField);
@@ -77,6 +79,8 @@ void LevelWindow::BindAll(LevelViewModel& model) {
     BindActive(freeBoosterButton_GameObj, model.HasVideo);
     BindText(selectBoostersText, model.FreeBoosterText);
     Bind(freeBoosterByVideoBtn, model.PlayByVideoCommand);
+    BindActive(freeBoosterVideoIcon, Not(model.FreeBoosterOwned));
+    BindActive(freeBoosterOwnedIcon, model.FreeBoosterOwned);
 
     BindActive(enterTimesField, model.EnterTimesFieldEnable);
     Bind(enterTimesField, model.EnterTimesText);

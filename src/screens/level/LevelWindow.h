@@ -22,7 +22,8 @@ private:
     engine::Handle<engine::Text> normal_NumText, hardLevelNumText, hardLevelText;
     engine::Handle<engine::Text> playText1, playText2, targetText, selectBoostersText;
     engine::Handle<engine::Button> closeBtn, playBtn, playBtn_Small, freeBoosterByVideoBtn;
-    engine::Handle<engine::Object> playBtn_GameObj, freeBoosterButton_GameObj;
+    engine::Handle<engine::Object> playBtn_GameObj, freeBoosterButton_GameObj, freeBoosterVideoIcon,
+        freeBoosterOwnedIcon;
     std::array<engine::Handle<engine::Object>, LevelViewModel::TargetSlots> elementObjs;
     std::array<engine::Handle<engine::Button>, 3> toolBtns;
     engine::Handle<engine::InputField> enterTimesField, enterLevelField;
