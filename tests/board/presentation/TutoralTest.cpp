@@ -121,6 +121,37 @@ TEST_F(TutoralTest, ATapFramesOnlyACellThatTheStepLetsBeTouched) {
     EXPECT_TRUE(frame.IsActive()) << "after the lesson every tapped cell is framed";
 }
 
+TEST_F(TutoralTest, ATapOnACellThatTheStepRefusesLeavesNothingForTheLessonsSwap) {
+    const struct {
+        const char* gesture;
+        std::function<void()> play;
+    } swaps[] = {
+        {"a drag", [] { DragCell({0, 1}, {1, 1}); }},
+        {"a tap, then a tap on its neighbour",
+         [] {
+             TapCell({0, 1});
+             TapCell({1, 1});
+         }},
+    };
+    for (const bool isInOrder : {true, false})
+        for (const GridPlace refused : {GridPlace{0, 0}, GridPlace{0, 2}})
+            for (const auto& [gesture, play] : swaps) {
+                SCOPED_TRACE(Format("{} after a tap on ({}, {}){}", gesture, refused.h, refused.w,
+                                    isInOrder ? ", in order" : ""));
+                completions = 0;
+                TutoralWave wave = StepOn({{0, 1}, {1, 1}});
+                wave.isInOrder = isInOrder;
+                Teach({wave});
+                Settle();
+                TapCell(refused);
+                EXPECT_FALSE(Find("marker").IsActive());
+                play();
+                Settle();
+                EXPECT_EQ(completions, 1);
+                EXPECT_EQ(Moves(), 19);
+            }
+}
+
 TEST_F(TutoralTest, BoosterLessonsAreFreeAndTheBotFollowsThem) {
     TutoralWave doubleTap = StepOn({{0, 8}});
     doubleTap.enableTap = true;
