@@ -81,10 +81,16 @@ void EliminateInteraction::OnTouchBegan(Vec2 position) {
     manager->OnlyClickOneGrid(grid);
     if (IsDoubleTap(lastSelectedGrid, grid)) {
         manager->TryDoubleTap(grid);
-        ClearInteractInfo();
-    } else if (!TrySwitch(lastSelectedGrid, grid) && (grid->CanSwitch() || grid->CanDoubleTap())) {
-        currentSelectedGrid = grid;
+        return ClearInteractInfo();
     }
+    if (TrySwitch(lastSelectedGrid, grid))
+        return;
+    // A cell that the lesson keeps dark is not selected unseen, or the lesson's own swap would be taken as a swap with
+    // it. Its frame went with the touch's beginning, so an earlier selection goes too.
+    if (!manager->MayTouch(grid))
+        return ClearInteractInfo();
+    if (grid->CanSwitch() || grid->CanDoubleTap())
+        currentSelectedGrid = grid;
 }
 
 void EliminateInteraction::OnTouchMoved(Vec2 position) {

@@ -31,6 +31,20 @@ TutoralWave StepOn(const std::vector<GridPlace>& cells, PropType booster = PropT
     return wave;
 }
 
+struct Gesture {
+    const char* gesture;
+    std::function<void()> play;
+};
+
+// The two ways of making the swap of (0, 1) with (1, 1), which matches.
+std::vector<Gesture> LessonSwaps() {
+    return {{"a drag over a swap that matches", [] { DragCell({0, 1}, {1, 1}); }},
+            {"a tap, then a tap on its neighbour", [] {
+                 TapCell({0, 1});
+                 TapCell({1, 1});
+             }}};
+}
+
 class TutoralTest : public BoardTest {
 protected:
     // There are two moves: (0, 1) with (1, 1), and (0, 5) with (1, 5).
@@ -121,6 +135,26 @@ TEST_F(TutoralTest, ATapFramesOnlyACellThatTheStepLetsBeTouched) {
     EXPECT_TRUE(frame.IsActive()) << "after the lesson every tapped cell is framed";
 }
 
+TEST_F(TutoralTest, ATapOnACellThatTheStepRefusesLeavesNothingForTheLessonsSwap) {
+    for (const bool isInOrder : {true, false})
+        for (const GridPlace refused : {GridPlace{0, 0}, GridPlace{0, 2}})
+            for (const auto& [gesture, play] : LessonSwaps()) {
+                SCOPED_TRACE(Format("{} after a tap on ({}, {}){}", gesture, refused.h, refused.w,
+                                    isInOrder ? ", in order" : ""));
+                completions = 0;
+                TutoralWave wave = StepOn({{0, 1}, {1, 1}});
+                wave.isInOrder = isInOrder;
+                Teach({wave});
+                Settle();
+                TapCell(refused);
+                EXPECT_FALSE(Find("marker").IsActive());
+                play();
+                Settle();
+                EXPECT_EQ(completions, 1);
+                EXPECT_EQ(Moves(), 19);
+            }
+}
+
 TEST_F(TutoralTest, BoosterLessonsAreFreeAndTheBotFollowsThem) {
     TutoralWave doubleTap = StepOn({{0, 8}});
     doubleTap.enableTap = true;
@@ -163,18 +197,8 @@ TEST_F(TutoralTest, ATouchBeforeTheLastStepAppearsEndsItCleanly) {
 }
 
 TEST_F(TutoralTest, TheTouchThatClosesAStepDoesNothingToThePieces) {
-    const struct {
-        const char* gesture;
-        std::function<void()> play;
-    } gestures[] = {
-        {"a drag over a swap that matches", [] { DragCell({0, 1}, {1, 1}); }},
-        {"a tap, then a tap on its neighbour",
-         [] {
-             TapCell({0, 1});
-             TapCell({1, 1});
-         }},
-        {"a double tap on a special piece", [] { DoubleTapCell({0, 8}); }},
-    };
+    std::vector<Gesture> gestures = LessonSwaps();
+    gestures.push_back({"a double tap on a special piece", [] { DoubleTapCell({0, 8}); }});
     for (const auto& [gesture, play] : gestures) {
         SCOPED_TRACE(gesture);
         completions = 0;

@@ -33,15 +33,19 @@ void EliminateManager::InteractionEnd() {
 void EliminateManager::ClickOneGrid(GridHandle clickedGrid) {
     shouldHint = true;
     // A lesson's picture holds only what it lights: a cell that its step refuses is not framed under the mask.
-    if (!tutoral->IsInteractGrid(clickedGrid, 0, false))
+    if (!MayTouch(clickedGrid))
         return;
     mover->ShowGridClickHint(clickedGrid);
     gamingUI->OnOneSwithGridClicked(clickedGrid);
 }
 
 void EliminateManager::OnlyClickOneGrid(GridHandle clickedGrid) {
-    if (tutoral->IsInteractGrid(clickedGrid, 0, false))
+    if (MayTouch(clickedGrid))
         gamingUI->OnOneGridClicked(clickedGrid);
+}
+
+bool EliminateManager::MayTouch(GridHandle grid) const {
+    return tutoral->IsInteractGrid(grid, 0, false);
 }
 
 void EliminateManager::HideGridClickedHint() {
