@@ -10,6 +10,8 @@ namespace engine {
 
 namespace {
 
+constexpr int LockWaitMilliseconds = 200;
+
 // For SQLite, with each byte that has a meaning in a URI escaped.
 std::string FileUri(const std::string& path) {
     std::string uri = "file://";
@@ -71,8 +73,11 @@ SaveFile::SaveFile(std::string filePath, Access access) : path(std::move(filePat
     if (sqlite3_db_readonly(opened, "main"))
         Check(SQLITE_READONLY);
 
-    // The exclusive lock keeps a second game out. Look before writing: a damaged file must stay as it is.
-    Execute("PRAGMA locking_mode = EXCLUSIVE");
+    // The exclusive lock keeps a second game out. It is taken before anything is looked at, and only then kept for
+    // good: two games that had each looked would each hold a lock that keeps the other from taking it, and both would
+    // be refused. One that is closing has a moment to let go. Look before writing: a damaged file must stay as it is.
+    sqlite3_busy_timeout(opened, LockWaitMilliseconds);
+    Execute("BEGIN EXCLUSIVE; PRAGMA locking_mode = EXCLUSIVE; COMMIT");
     {
         Statement verdict(*this, "PRAGMA integrity_check");
         if (!verdict.NextRow() || verdict.Text(0) != "ok")
