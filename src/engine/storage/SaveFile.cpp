@@ -4,13 +4,14 @@
 
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
+#include <random>
+#include <thread>
 
 namespace engine {
 
 namespace {
-
-constexpr int LockWaitMilliseconds = 200;
 
 // For SQLite, with each byte that has a meaning in a URI escaped.
 std::string FileUri(const std::string& path) {
@@ -66,18 +67,28 @@ SaveFile::SaveFile(std::string filePath, Access access) : path(std::move(filePat
         OpenToLook();
         return;
     }
-    sqlite3* opened = nullptr;
-    const int result = sqlite3_open(path.c_str(), &opened);
-    database.reset(opened);
-    Check(result);
-    if (sqlite3_db_readonly(opened, "main"))
-        Check(SQLITE_READONLY);
-
-    // The exclusive lock keeps a second game out. It is taken before anything is looked at, and only then kept for
-    // good: two games that had each looked would each hold a lock that keeps the other from taking it, and both would
-    // be refused. One that is closing has a moment to let go. Look before writing: a damaged file must stay as it is.
-    sqlite3_busy_timeout(opened, LockWaitMilliseconds);
-    Execute("BEGIN EXCLUSIVE; PRAGMA locking_mode = EXCLUSIVE; COMMIT");
+    // The exclusive lock keeps a second game out, and is taken before anything is looked at. A game that doesn't get
+    // it lets go of the file and tries again for a moment, in case the other is only closing; a lock held while waiting
+    // could keep both of two games that start at once from it.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+    std::minstd_rand pause(std::random_device{}());
+    for (;;) {
+        sqlite3* opened = nullptr;
+        const int result = sqlite3_open(path.c_str(), &opened);
+        database.reset(opened);
+        Check(result);
+        if (sqlite3_db_readonly(opened, "main"))
+            Check(SQLITE_READONLY);
+        const int locked =
+            sqlite3_exec(opened, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT", nullptr, nullptr, nullptr);
+        if ((locked != SQLITE_BUSY && locked != SQLITE_LOCKED) || std::chrono::steady_clock::now() > giveUp) {
+            Check(locked);
+            break;
+        }
+        database.reset();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1 + pause() % 10));
+    }
+    // Look before writing: a damaged file must stay as it is.
     {
         Statement verdict(*this, "PRAGMA integrity_check");
         if (!verdict.NextRow() || verdict.Text(0) != "ok")
