@@ -159,10 +159,11 @@ void Application::SaveBeforeClosing() {
         return;
     }
     const auto shownBefore = dialogs->Showing();
-    while (!store.Flush()) {
-        const std::string question = Format("Your progress since saving stopped is not saved\n{}\nMake room on the "
-                                            "disk or put the trouble right, then try again; or quit without saving",
-                                            lastTrouble.empty() ? "the save can't be written" : lastTrouble);
+    for (bool again = false; !store.Flush(); again = true) {
+        const std::string question =
+            Format("Your progress since saving stopped is {}not saved\n{}\nMake room on the disk or put the trouble "
+                   "right, then try again; or quit without saving",
+                   again ? "still " : "", lastTrouble.empty() ? "the save can't be written" : lastTrouble);
         const auto answer = dialogs->Await(
             dialogs->Show(options.title, question,
                           {{"Try again", Dialogs::Key::Return}, {"Quit without saving", Dialogs::Key::Escape}}));
