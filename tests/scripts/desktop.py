@@ -35,7 +35,11 @@ def wait_until(condition, what, seconds=15):
 
 def windows():
     """The game's windows and its dialogs on the display, by id. A dialog is one with no class."""
-    tree = subprocess.run(["xwininfo", "-root", "-tree"], check=True, capture_output=True, text=True).stdout
+    # A window that goes while the tree is read fails the reading.
+    for _ in range(20):
+        if (listing := subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True)).returncode == 0:
+            break
+    tree = listing.stdout
     found = re.findall(rf'^\s+(0x[0-9a-f]+) "{TITLE}": \((.*?)\)', tree, re.M)
     return {"games": [id for id, kind in found if kind], "dialogs": [id for id, kind in found if not kind]}
 
@@ -93,11 +97,11 @@ class SmallDisk:
 class Game:
     """The real program on a save folder, with its log beside the script's other files."""
 
-    started = []
+    launched = []
 
     def __init__(self, program, save, logs):
-        Game.started.append(self)
-        self.log = Path(logs) / f"game-{len(Game.started)}.log"
+        Game.launched.append(self)
+        self.log = Path(logs) / f"game-{len(Game.launched)}.log"
         with self.log.open("w") as output:
             self.process = subprocess.Popen([program, "-v", "--save-dir", save], stderr=output,
                                             stdout=subprocess.DEVNULL)
@@ -107,6 +111,19 @@ class Game:
 
     def says(self, words):
         return words in self.text()
+
+    def await_words(self, words, seconds=15):
+        """Ends the script, with the log, when the game doesn't say them in time."""
+        deadline = time.monotonic() + seconds
+        while not self.says(words):
+            if time.monotonic() > deadline or self.process.poll() is not None:
+                sys.exit(f"{self.text()}\nthe game did not say \"{words}\"")
+            time.sleep(0.05)
+
+    def started(self):
+        """Once its window shows and its services have started, and have written what a start writes."""
+        self.window()
+        self.await_words("The services started")
 
     def window(self):
         """Its game window, which is the only one on the display."""
@@ -129,7 +146,7 @@ class Game:
 
     @staticmethod
     def kill_all():
-        for game in Game.started:
+        for game in Game.launched:
             if game.process.poll() is None:
                 game.process.kill()
                 game.process.wait()

@@ -10,7 +10,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-from desktop import Game, SmallDisk, answer, dialog, in_own_mounts, no_windows_left, saved, wait_until, watchdog, windows
+from desktop import Game, SmallDisk, answer, dialog, in_own_mounts, no_windows_left, saved, watchdog
 
 # Every launch counts itself in the save: the change that the full disk holds back.
 CHANGE = ".Player_LoginTimes"
@@ -18,18 +18,14 @@ QUESTION = "Your progress since saving stopped is not saved"
 AGAIN = "Your progress since saving stopped is still not saved"
 
 
-def asked(game, question):
-    return wait_until(lambda: game.says(question), f"the question \"{question}\"")
-
-
 def quit_on_full_disk(program, disk, logs):
     """Starts the game on the full disk, and quits it: it asks."""
     disk.fill()
     game = Game(program, disk.folder, logs)
     game.window()
-    wait_until(lambda: game.says("the disk is full"), "the report of the full disk")
+    game.await_words("the disk is full")
     game.signal(signal.SIGTERM)
-    asked(game, QUESTION)
+    game.await_words(QUESTION)
     words = game.text().split(QUESTION)[-1]
     if "the disk is full" not in words or "try again" not in words:
         sys.exit(f"{game.text()}\nthe question doesn't say why, or what the player can do")
@@ -46,7 +42,7 @@ def main():
         disk = SmallDisk(Path(folder) / "save")
         try:
             first = Game(program, disk.folder, folder)
-            first.window()
+            first.started()
             first.signal(signal.SIGTERM)
             if first.ended() != 0:
                 sys.exit(f"{first.text()}\nthe first launch did not end in order")
@@ -54,7 +50,7 @@ def main():
 
             game = quit_on_full_disk(program, disk, folder)
             answer(dialog(), "Return")
-            asked(game, AGAIN)  # The disk is full still.
+            game.await_words(AGAIN)  # The disk is full still.
             disk.free()
             answer(dialog(), "Return")
             if game.ended() != 0:
