@@ -203,6 +203,9 @@ void Application::Run() {
         display = std::make_unique<Display>(options.title, false);
         if (!options.icon.empty())
             display->SetIcon(Sprite::Load(options.icon));
+        // What was told while the game started would be hidden behind the window.
+        if (Dialogs* dialogs = FindGlobal<Dialogs>())
+            dialogs->ShowAgain();
     }
     Steady::time_point nextStep = Steady::now();
     while (!quitRequested) {

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstring>
 #include <sstream>
+#include <tuple>
 #include <utility>
 
 namespace engine {
@@ -290,6 +291,7 @@ Dialogs::Ticket Dialogs::Show(const std::string& title, const std::string& text,
         buttons.push_back({"OK", Key::Both});
     const Ticket ticket = ++last;
     Log::Info("The player is shown: {}", text);
+    std::tie(lastTitle, lastText, lastButtons) = std::tie(title, text, buttons);
     const std::string message = Encode({ticket, title, text, std::move(buttons)});
     if (line < 0 || send(line, message.data(), message.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(message.size()))
         answers.emplace_back(ticket, NoButton);
@@ -324,6 +326,11 @@ std::optional<Dialogs::Ticket> Dialogs::Showing() {
     if (last == 0 || Answer(last))
         return std::nullopt;
     return last;
+}
+
+void Dialogs::ShowAgain() {
+    if (Showing())
+        Show(std::string(lastTitle), std::string(lastText), lastButtons);
 }
 
 void Dialogs::Receive(int waitMilliseconds) {

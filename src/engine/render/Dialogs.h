@@ -40,6 +40,9 @@ public:
     std::optional<int> Await(Ticket ticket);
     // The newest dialog, if it still shows.
     std::optional<Ticket> Showing();
+    // Shows the newest dialog again, if it still shows, so that it comes over a window that opened after it. It has a
+    // new ticket; the old one is answered with no button.
+    void ShowAgain();
 
     // Shows what keeps the game from running, and waits for it to be closed, or for a signal to end.
     static void TellAndWait(const std::string& title, const std::string& text);
@@ -50,6 +53,8 @@ private:
     int line = -1; // to the process that shows them
     int shower = -1;
     Ticket last = 0;
+    std::string lastTitle, lastText;
+    std::vector<Button> lastButtons;
     std::vector<std::pair<Ticket, int>> answers;
 };
 
