@@ -1,7 +1,7 @@
 #include "app/Game.h"
 #include "app/host/DesktopHost.h"
 #include "engine/core/Log.h"
-#include "engine/render/Display.h"
+#include "engine/render/Dialogs.h"
 
 #include <CLI/CLI.hpp>
 
@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
         game.Run();
     } catch (const std::exception& error) {
         std::cerr << "tessel: " << error.what() << '\n';
-        engine::Display::AlertWithoutWindow("Tessel", error.what());
+        engine::Dialogs::TellAndWait("Tessel", error.what());
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/host/Host.h"
 #include "engine/input/Input.h"
+#include "engine/render/Dialogs.h"
 #include "engine/render/Display.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
@@ -121,15 +122,16 @@ void Application::Start() {
         options.language = PreferredLanguage();
     Host::SetCurrent(std::move(options.host));
 
+    // Before the window, which its process must not share.
+    if (!options.headless)
+        Global<Dialogs>();
     // Made early, so that it outlives everything that writes to it.
     KeyValueStore& store = Global<KeyValueStore>();
     if (!options.headless) {
         // Someone who started the game from the desktop sees no terminal.
         store.SetTroubleReport([this](const std::string& message) {
-            if (display)
-                display->Alert(message);
-            else
-                Display::AlertWithoutWindow(options.title, message);
+            lastTrouble = message;
+            Global<Dialogs>().Show(options.title, message);
         });
     }
     if (!options.savePath.empty())
@@ -140,11 +142,38 @@ void Application::Start() {
 
 void Application::Stop() {
     Global<Scene>().Clear();
-    Global<KeyValueStore>().Flush();
+    SaveBeforeClosing();
     Global<KeyValueStore>().SetTroubleReport(nullptr);
     display.reset();
     DestroyGlobals();
     current = nullptr;
+}
+
+// While the window is open, a player who would lose progress is asked first; a test never is. What is told while
+// closing is shown until it is answered.
+void Application::SaveBeforeClosing() {
+    KeyValueStore& store = Global<KeyValueStore>();
+    Dialogs* dialogs = display ? FindGlobal<Dialogs>() : nullptr;
+    if (!dialogs) {
+        store.Flush();
+        return;
+    }
+    const auto shownBefore = dialogs->Showing();
+    for (bool again = false; !store.Flush(); again = true) {
+        const std::string question =
+            Format("Your progress since saving stopped is {}not saved\n{}\nMake room on the disk or put the trouble "
+                   "right, then try again; or quit without saving",
+                   again ? "still " : "", lastTrouble.empty() ? "the save can't be written" : lastTrouble);
+        const auto answer = dialogs->Await(
+            dialogs->Show(options.title, question,
+                          {{"Try again", Dialogs::Key::Return}, {"Quit without saving", Dialogs::Key::Escape}}));
+        if (answer != 0) {
+            Log::Warning("The game closes without saving what it couldn't save");
+            return;
+        }
+    }
+    if (const auto told = dialogs->Showing(); told && told != shownBefore)
+        dialogs->Await(*told);
 }
 
 Application& Application::Current() {
@@ -174,6 +203,9 @@ void Application::Run() {
         display = std::make_unique<Display>(options.title, false);
         if (!options.icon.empty())
             display->SetIcon(Sprite::Load(options.icon));
+        // What was told while the game started would be hidden behind the window.
+        if (Dialogs* dialogs = FindGlobal<Dialogs>())
+            dialogs->ShowAgain();
     }
     Steady::time_point nextStep = Steady::now();
     while (!quitRequested) {

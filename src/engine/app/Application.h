@@ -69,12 +69,15 @@ public:
 private:
     void Start();
     void Stop();
+    void SaveBeforeClosing();
     void PumpEvents();
 
     ApplicationOptions options;
     std::unique_ptr<Display> display;
     bool quitRequested = false;
     bool minimised = false;
+    // The save's latest trouble, as the log has it.
+    std::string lastTrouble;
 };
 
 } // namespace engine

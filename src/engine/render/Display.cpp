@@ -55,28 +55,6 @@ SdlPointer<SDL_Window> OpenWindow(const std::string& title, bool hidden, const S
     return window;
 }
 
-// A log message as a sentence of its own, in short lines: the desktop's dialog doesn't wrap.
-std::string AsSentence(std::string text) {
-    constexpr std::size_t LineLength = 60;
-    if (!text.empty() && text.front() >= 'a' && text.front() <= 'z')
-        text.front() = static_cast<char>(text.front() - 'a' + 'A');
-    if (!text.empty() && text.back() != '.')
-        text += '.';
-    for (std::size_t lineStart = 0; text.size() - lineStart > LineLength;) {
-        const std::size_t space = text.rfind(' ', lineStart + LineLength);
-        if (space == std::string::npos || space <= lineStart)
-            break;
-        text[space] = '\n';
-        lineStart = space + 1;
-    }
-    return text;
-}
-
-void ShowAlert(const std::string& title, const std::string& text, SDL_Window* over) {
-    // Where there is no desktop this fails at once, and the terminal has the message anyway.
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), AsSentence(text).c_str(), over);
-}
-
 // Opening a window with OpenGL takes long enough to decode the pictures that its first frame will show.
 Device::Head DecodeFirstPictures(DrawList& list, const SDL_Rect& size, bool hidden) {
     if (hidden)
@@ -146,14 +124,6 @@ void Display::SetIcon(const Sprite& icon) {
     const glm::ivec2 corner = glm::round(icon.Uv().min * pageSize), size = glm::round(icon.Uv().Size() * pageSize);
     const auto surface = SurfaceOver(&page.At(corner.x, corner.y), size.x, size.y, page.width);
     SDL_SetWindowIcon(state->window.get(), surface.get());
-}
-
-void Display::Alert(const std::string& text) const {
-    ShowAlert(SDL_GetWindowTitle(state->window.get()), text, state->window.get());
-}
-
-void Display::AlertWithoutWindow(const std::string& title, const std::string& text) {
-    ShowAlert(title, text, nullptr);
 }
 
 } // namespace engine

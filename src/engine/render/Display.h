@@ -32,13 +32,6 @@ public:
     bool IsMinimised() const;
     void SetIcon(const Sprite& icon);
 
-    // Shows what the player must not miss in a dialog over the window, and waits until it is closed. `text` is a
-    // message as the log has it, which the dialog begins with a capital and ends with a full stop.
-    void Alert(const std::string& text) const;
-    // The same before or after there is a window, where there is a desktop at all: for what keeps the game from
-    // running.
-    static void AlertWithoutWindow(const std::string& title, const std::string& text);
-
 private:
     struct State;
     std::unique_ptr<State> state;

@@ -4,7 +4,10 @@
 
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
+#include <random>
+#include <thread>
 
 namespace engine {
 
@@ -64,15 +67,28 @@ SaveFile::SaveFile(std::string filePath, Access access) : path(std::move(filePat
         OpenToLook();
         return;
     }
-    sqlite3* opened = nullptr;
-    const int result = sqlite3_open(path.c_str(), &opened);
-    database.reset(opened);
-    Check(result);
-    if (sqlite3_db_readonly(opened, "main"))
-        Check(SQLITE_READONLY);
-
-    // The exclusive lock keeps a second game out. Look before writing: a damaged file must stay as it is.
-    Execute("PRAGMA locking_mode = EXCLUSIVE");
+    // The exclusive lock keeps a second game out, and is taken before anything is looked at. A game that doesn't get
+    // it lets go of the file and tries again for a moment, in case the other is only closing; a lock held while waiting
+    // could keep both of two games that start at once from it.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+    std::minstd_rand pause(std::random_device{}());
+    for (;;) {
+        sqlite3* opened = nullptr;
+        const int result = sqlite3_open(path.c_str(), &opened);
+        database.reset(opened);
+        Check(result);
+        if (sqlite3_db_readonly(opened, "main"))
+            Check(SQLITE_READONLY);
+        const int locked =
+            sqlite3_exec(opened, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT", nullptr, nullptr, nullptr);
+        if ((locked != SQLITE_BUSY && locked != SQLITE_LOCKED) || std::chrono::steady_clock::now() > giveUp) {
+            Check(locked);
+            break;
+        }
+        database.reset();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1 + pause() % 10));
+    }
+    // Look before writing: a damaged file must stay as it is.
     {
         Statement verdict(*this, "PRAGMA integrity_check");
         if (!verdict.NextRow() || verdict.Text(0) != "ok")

@@ -1,0 +1,168 @@
+"""What the scripts that start the real program on a display of their own share: the game with its log, the windows
+on the display, a small disk that can be filled, and a watchdog."""
+
+import contextlib
+import os
+import re
+import signal
+import sqlite3
+import subprocess
+import sys
+import time
+from pathlib import Path
+
+TITLE = "Tessel"
+
+
+def watchdog(seconds):
+    """Ends the script, and with it each game that it started, once it has run this long."""
+    def expired(*_):
+        sys.exit(f"the script did not finish in {seconds} s")
+
+    signal.signal(signal.SIGALRM, expired)
+    signal.alarm(seconds)
+
+
+def wait_until(condition, what, seconds=15):
+    """The condition's value, once it has one; ends the script when it has none in time."""
+    deadline = time.monotonic() + seconds
+    while not (value := condition()):
+        if time.monotonic() > deadline:
+            sys.exit(f"{what} did not happen in {seconds} s")
+        time.sleep(0.05)
+    return value
+
+
+def windows():
+    """The game's windows and its dialogs on the display, by id. A dialog is one with no class."""
+    # A window that goes while the tree is read fails the reading.
+    for _ in range(20):
+        if (listing := subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True)).returncode == 0:
+            break
+    tree = listing.stdout
+    found = re.findall(rf'^\s+(0x[0-9a-f]+) "{TITLE}": \((.*?)\)', tree, re.M)
+    return {"games": [id for id, kind in found if kind], "dialogs": [id for id, kind in found if not kind]}
+
+
+def dialog():
+    """The dialog on the display, once it shows and takes keys."""
+    def shown():
+        for id in windows()["dialogs"]:
+            state = subprocess.run(["xwininfo", "-id", id], capture_output=True, text=True).stdout
+            if "IsViewable" in state:
+                return id
+        return None
+
+    return wait_until(shown, "a dialog")
+
+
+def answer(dialog, key):
+    """Presses a key in a dialog: Return for its first choice, Escape for the other."""
+    subprocess.run(["xdotool", "key", "--window", dialog, key], check=True)
+
+
+def in_own_mounts():
+    """Runs this script again in a mount namespace of its own, where it may mount small disks that go with it."""
+    if os.environ.get("TESSEL_OWN_MOUNTS"):
+        return
+    os.environ["TESSEL_OWN_MOUNTS"] = "1"
+    user = [] if os.geteuid() == 0 else ["--map-root-user"]
+    os.execvp("unshare", ["unshare", "--mount", *user, sys.executable, *sys.argv])
+
+
+class SmallDisk:
+    """A disk of 300 KB at `folder`, which the filler fills up to the last byte."""
+
+    def __init__(self, folder):
+        self.folder = Path(folder)
+        self.folder.mkdir(parents=True)
+        subprocess.run(["mount", "-t", "tmpfs", "-o", "size=300k", "tmpfs", self.folder], check=True)
+        self.filler = self.folder / "filler"
+
+    def fill(self):
+        with self.filler.open("ab", buffering=0) as filler:
+            try:
+                while True:
+                    filler.write(b"\0" * 4096)
+            except OSError:
+                pass
+
+    def free(self):
+        self.filler.unlink()
+
+    def remove(self):
+        subprocess.run(["umount", "--lazy", self.folder], check=False)
+
+
+class Game:
+    """The real program on a save folder, with its log beside the script's other files."""
+
+    launched = []
+
+    def __init__(self, program, save, logs):
+        Game.launched.append(self)
+        self.log = Path(logs) / f"game-{len(Game.launched)}.log"
+        with self.log.open("w") as output:
+            self.process = subprocess.Popen([program, "-v", "--save-dir", save], stderr=output,
+                                            stdout=subprocess.DEVNULL)
+
+    def text(self):
+        return self.log.read_text()
+
+    def says(self, words):
+        return words in self.text()
+
+    def await_words(self, words, seconds=15):
+        """Ends the script, with the log, when the game doesn't say them in time."""
+        deadline = time.monotonic() + seconds
+        while not self.says(words):
+            if time.monotonic() > deadline or self.process.poll() is not None:
+                sys.exit(f"{self.text()}\nthe game did not say \"{words}\"")
+            time.sleep(0.05)
+
+    def started(self):
+        """Once its window shows and its services have started, and have written what a start writes."""
+        self.window()
+        self.await_words("The services started")
+
+    def window(self):
+        """Its game window, which is the only one on the display."""
+        def shown():
+            if self.process.poll() is not None:
+                sys.exit(f"{self.text()}\nthe game ended before its window showed")
+            return windows()["games"]
+
+        return wait_until(shown, "the game's window")[0]
+
+    def signal(self, number):
+        self.process.send_signal(number)
+
+    def ended(self, seconds=10):
+        """Its exit code, once it has ended; ends the script when it doesn't in time."""
+        try:
+            return self.process.wait(seconds)
+        except subprocess.TimeoutExpired:
+            sys.exit(f"{self.text()}\nthe game did not end in {seconds} s")
+
+    @staticmethod
+    def kill_all():
+        for game in Game.launched:
+            if game.process.poll() is None:
+                game.process.kill()
+                game.process.wait()
+
+
+def saved(save, key_end):
+    """A value of the save whose key ends so, as it is on the disk, with nobody running."""
+    with contextlib.closing(sqlite3.connect(Path(save) / "save.db")) as database:
+        rows = database.execute("SELECT value FROM state WHERE key LIKE ?", ("%" + key_end,)).fetchall()
+    return rows[0][0] if rows else None
+
+
+def no_windows_left(what):
+    """Ends the script if a window of the game is still there after a moment for the desktop to catch up."""
+    deadline = time.monotonic() + 5
+    while (shown := windows())["games"] or shown["dialogs"]:
+        if time.monotonic() > deadline:
+            sys.exit(f"{what}, these windows of the game are left: {shown}")
+        time.sleep(0.05)

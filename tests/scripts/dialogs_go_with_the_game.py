@@ -1,0 +1,131 @@
+#!/usr/bin/env python3
+"""Starts the real program where it has trouble to tell of, and ends it while it tells: the game plays on while a
+dialog shows, ends in order at a signal to end, and leaves no window behind, also when it is killed. What the save can
+write is written before the player is told of it. Of two games started at once on a new save, exactly one plays.
+
+Usage: dialogs_go_with_the_game.py PROGRAM, on a display of its own, as root or where user namespaces may be made."""
+
+import contextlib
+import re
+import signal
+import sqlite3
+import sys
+import tempfile
+from pathlib import Path
+
+from desktop import Game, SmallDisk, dialog, in_own_mounts, no_windows_left, saved, wait_until, watchdog, windows
+
+CHANGE = ".Player_LoginTimes"
+PAIRS = 20
+
+
+def damaged_save(folder):
+    save = Path(folder)
+    save.mkdir(parents=True)
+    (save / "save.db").write_bytes(b"not a save at all" * 100)
+    return save
+
+
+def ended_by(program, folder, number, name):
+    """A damaged save is reported while the game starts; it goes on, and ends at the signal with its dialog."""
+    game = Game(program, damaged_save(Path(folder) / name), folder)
+    game.window()
+    dialog()
+    if not game.says("is damaged"):
+        sys.exit(f"{game.text()}\nthe dialog shows something else than the damaged save")
+    game.signal(number)
+    code = game.ended(5)
+    if number == signal.SIGTERM and code != 0:
+        sys.exit(f"{game.text()}\nthe game did not end in order at a signal while a dialog showed")
+    no_windows_left(f"after {signal.Signals(number).name} while a dialog showed")
+
+
+def second_copy(program, folder):
+    """A second copy on the same save is refused, and its dialog goes with it at a signal to end."""
+    save = Path(folder) / "shared"
+    first = Game(program, save, folder)
+    window = first.window()
+    second = Game(program, save, folder)
+    second.await_words("is in use")
+    dialog()
+    second.signal(signal.SIGTERM)
+    second.ended(5)
+    if windows() != {"games": [window], "dialogs": []}:
+        sys.exit(f"the refused copy left {windows()}")
+    first.signal(signal.SIGTERM)
+    if first.ended() != 0:
+        sys.exit(f"{first.text()}\nthe first copy did not end in order")
+    no_windows_left("after both copies ended")
+
+
+def written_before_told(program, folder):
+    """A change that waits for room is written as soon as there is room, before the player hears of the copy."""
+    disk = SmallDisk(Path(folder) / "small")
+    try:
+        first = Game(program, disk.folder, folder)
+        first.started()
+        first.signal(signal.SIGTERM)
+        first.ended()
+        before = saved(disk.folder, CHANGE)
+        # Damaged counts, which the game keeps a copy of before it writes anything.
+        with contextlib.closing(sqlite3.connect(disk.folder / "save.db")) as database:
+            keys = [key for (key,) in database.execute("SELECT key FROM state") if re.search(r"\.[0-9a-f]{32}$", key)]
+            database.executemany("UPDATE state SET value = 'damaged' WHERE key = ?", [(key,) for key in keys])
+            database.commit()
+        disk.fill()
+        game = Game(program, disk.folder, folder)
+        game.window()
+        game.await_words("can't be kept as")
+        disk.free()
+        game.await_words("the save as it was is kept as")
+        dialog()
+        game.signal(signal.SIGKILL)
+        game.ended()
+        no_windows_left("after the game was killed while it told of the copy")
+        if saved(disk.folder, CHANGE) == before:
+            sys.exit(f"{game.text()}\nthe change that waited for room was not written before the player was told")
+    finally:
+        Game.kill_all()
+        disk.remove()
+
+
+def outcome(game):
+    if game.says("The services started"):
+        return "plays"
+    return "refused" if game.says("is in use") else None
+
+
+def started_at_once(program, folder):
+    """Two games started at once on a new save: one plays, and the other is refused."""
+    for pair in range(PAIRS):
+        save = Path(folder) / f"pair-{pair}"
+        games = [Game(program, save, folder), Game(program, save, folder)]
+        outcomes = sorted(wait_until(lambda: all(map(outcome, games)) and list(map(outcome, games)), "both starts"))
+        if outcomes != ["plays", "refused"]:
+            sys.exit("\n".join(game.text() for game in games) + f"\nof two starts at once: {outcomes}")
+        for game in games:
+            game.signal(signal.SIGTERM)
+        for game in games:
+            game.ended()
+        no_windows_left("after two starts at once")
+
+
+def main():
+    in_own_mounts()
+    watchdog(50)
+    program = sys.argv[1]
+    with tempfile.TemporaryDirectory() as folder:
+        try:
+            ended_by(program, folder, signal.SIGTERM, "ended")
+            ended_by(program, folder, signal.SIGKILL, "killed")
+            second_copy(program, folder)
+            written_before_told(program, folder)
+            started_at_once(program, folder)
+        finally:
+            Game.kill_all()
+    print("dialogs let the game play on, went with it at a signal or a kill, came after the writes, and of two starts "
+          "at once one played")
+
+
+if __name__ == "__main__":
+    main()
