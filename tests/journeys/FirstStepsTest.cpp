@@ -255,8 +255,9 @@ TEST_F(FirstSteps, ASaveThatTheStoreKeyDoesNotOpenIsSetAsideAsItIsAndComesBackWi
     const std::string made = Files::ReadText(path);
 
     settings.push_back("StoreKey=another-16-chars");
-    ExpectError(Format(
-        "the save {0} doesn't open with this store key; it is kept as {0}.damaged, and the game starts anew", path));
+    ExpectError(Format("the save {0} doesn't open with this store key; it is kept as {0}.damaged, and the game starts "
+                       "anew (to bring it back, quit the game and put that file back as {0})",
+                       path));
     Launch();
     EXPECT_EQ(Game().CurPlayerLevel(), 1);
     Quit();
