@@ -46,6 +46,16 @@ void MemoryAfterAllLevels(benchmark::State& state) {
     Report(state, FiguresOf("campaign")["late"].AsDouble(), FiguresOf("campaign")["early"].AsDouble(), 1.1);
 }
 
+// A copy of the save that can't be made is tried again now and then, not at every frame, and fails at once.
+void FramesWhileACopyOfTheSaveFails(benchmark::State& state) {
+    const engine::Json& full = FiguresOf("fullsave")["full"];
+    const engine::Json& room = FiguresOf("fullsave")["room"];
+    Report(state, full["median"].AsDouble(), room["median"].AsDouble(), 1.2);
+    state.counters["meanRatio"] = full["mean"].AsDouble() / room["mean"].AsDouble();
+    state.counters["worst"] = full["worst"].AsDouble();
+    state.counters["worstWithRoom"] = room["worst"].AsDouble();
+}
+
 BENCHMARK(FirstPicture)->Iterations(1);
 BENCHMARK(HomeScreenUp)->Iterations(1);
 BENCHMARK_CAPTURE(SlowFrames, Map, "map")->Iterations(1);
@@ -53,5 +63,6 @@ BENCHMARK_CAPTURE(SlowFrames, Windows, "windows")->Iterations(1);
 BENCHMARK_CAPTURE(SlowFrames, Play, "play")->Iterations(1);
 BENCHMARK(PeakMemory)->Iterations(1);
 BENCHMARK(MemoryAfterAllLevels)->Iterations(1);
+BENCHMARK(FramesWhileACopyOfTheSaveFails)->Iterations(1);
 
 } // namespace

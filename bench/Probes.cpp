@@ -1,18 +1,23 @@
 #include "Probes.h"
 
 #include "Yardstick.h"
+#include "economy/inventory/ItemTypeData.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Error.h"
 #include "engine/core/Global.h"
 #include "engine/render/Display.h"
+#include "shell/prefs/CryptoPrefs.h"
+#include "support/FullDisk.h"
 #include "support/board/Bot.h"
 #include "support/game/GameTest.h"
 
 #include <sys/resource.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <numeric>
 #include <thread>
 
 namespace bench {
@@ -137,12 +142,58 @@ public:
         return figures;
     }
 
+    // The game's frames on the home screen at 60 Hz, in milliseconds, with a save of about 400 KB whose coin count is
+    // damaged: while the disk has no room for a copy of the save, which is tried again now and then, and with room.
+    // Runs of each kind take turns, so that what else the machine does weighs on both alike; the copy that a run with
+    // room makes is deleted after it.
+    Json FullSave() {
+        constexpr int Rounds = 5;
+        constexpr int SecondsPerRun = 4;
+        Open(6, 0);
+        engine::test::FillToAbout400Kilobytes(Global<KeyValueStore>());
+        Prefs().UserPrefs().Set(CryptoPrefs::GetHash(Game().ItemTypeData().GetItem(KnapItemType::Coin)->TypeStr),
+                                CryptoPrefs::Encrypt("many"));
+        Quit();
+        ExpectError("your coin count is damaged");
+        std::map<bool, std::vector<double>> framesOnAFullDisk;
+        for (int run = 0; run <= 2 * Rounds; ++run) {
+            const bool full = run % 2 == 0;
+            std::optional<engine::test::FullDisk> disk;
+            if (full)
+                disk.emplace(engine::test::RoomForTheWrites);
+            Launch([&](PlayerPrefService&) { OpenScreen(1); });
+            GoHome();
+            screen->frames.clear();
+            for (int second = 0; second < SecondsPerRun; ++second) {
+                Prefs().SetInt("LevelBestScore", second); // a little written now and then
+                engine::test::StepSeconds(1);
+            }
+            if (run > 0) // The first warms the caches up.
+                std::ranges::copy(screen->frames, std::back_inserter(framesOnAFullDisk[full]));
+            Quit();
+            std::filesystem::remove(SaveFolder() + "/save.db.damaged");
+        }
+        Json figures;
+        for (auto& [full, frames] : framesOnAFullDisk) {
+            std::ranges::sort(frames);
+            Json& times = figures.Set(full ? "full" : "room", {});
+            times.Set("median", frames[frames.size() / 2]);
+            times.Set("mean", std::accumulate(frames.begin(), frames.end(), 0.0) / static_cast<double>(frames.size()));
+            times.Set("worst", frames.back());
+        }
+        return figures;
+    }
+
 private:
     void TestBody() override {}
 
+    // Unseen with `drawEvery` 0.
     void Open(int level, int drawEvery) {
         settings.clear();
-        LaunchAtLevel(level, [&](PlayerPrefService&) { OpenScreen(drawEvery); });
+        LaunchAtLevel(level, [&](PlayerPrefService&) {
+            if (drawEvery > 0)
+                OpenScreen(drawEvery);
+        });
     }
 
     void OpenScreen(int drawEvery) {
@@ -180,10 +231,11 @@ Json BareWindow(Steady::time_point start) {
 
 int RunProbe(std::string_view name) {
     const Steady::time_point start = Steady::now();
-    const Json figures = name == "bare"     ? BareWindow(start)
-                         : name == "launch" ? Player().FirstPicture(start)
-                         : name == "tour"   ? Player().Tour(start)
-                                            : Player().Campaign();
+    const Json figures = name == "bare"       ? BareWindow(start)
+                         : name == "launch"   ? Player().FirstPicture(start)
+                         : name == "tour"     ? Player().Tour(start)
+                         : name == "fullsave" ? Player().FullSave()
+                                              : Player().Campaign();
     std::cout << figures.Dump();
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "economy/inventory/KnapsackItemViewModel.h"
 #include "economy/inventory/RewardItemData.h"
 #include "economy/lives/PlayerLifeService.h"
+#include "engine/core/Files.h"
 #include "engine/core/Format.h"
 #include "engine/core/Global.h"
 #include "engine/storage/Cipher.h"
@@ -39,6 +40,53 @@ protected:
 
     std::vector<std::string> heard;
 };
+
+class InventoryOnAFullDisk : public InventoryTest {
+protected:
+    InventoryOnAFullDisk() { engine::test::FillToAbout400Kilobytes(Global<KeyValueStore>()); }
+
+    const std::string copy = SaveFolder() + "/save.db.damaged";
+};
+
+TEST_F(InventoryOnAFullDisk, ADamagedMarkThatIsOnlyReadHoldsBackNothing) {
+    Global<KeyValueStore>().Set(Format("{}.HadSetLanguage", PlayerPrefService::StoreName), "%%%");
+    Quit();
+
+    ExpectError("a saved value is damaged, and the disk is full: the save as it was can't be kept as " + copy);
+    {
+        const engine::test::FullDisk room(engine::test::RoomForTheWrites);
+        Launch();
+        Inventory().SetItemCount(Coin, 4321);
+        StepFrames(1);
+        Quit();
+    }
+    ExpectError("a saved value is damaged; the save as it was is kept as " + copy);
+    Launch();
+    EXPECT_EQ(Coins(), 4321);
+    EXPECT_TRUE(Files::Exists(copy));
+}
+
+TEST_F(InventoryOnAFullDisk, ADamagedCoinCountHoldsBackOnlyTheCoinsAndIsKeptOnceThereIsRoom) {
+    Prefs().UserPrefs().Set(CryptoPrefs::GetHash(Game().ItemTypeData().GetItem(Coin)->TypeStr),
+                            CryptoPrefs::Encrypt("many"));
+    Quit();
+
+    ExpectError("your coin count is damaged, and the disk is full: the save as it was can't be kept as " + copy +
+                ", and your coin count is kept unsaved until there is room; the rest of your progress is saved");
+    {
+        const engine::test::FullDisk room(engine::test::RoomForTheWrites);
+        Launch();
+        GoHome();
+        EnterLevel(6);
+        WinLevel();
+        WaitForWindow("SuccessWindow");
+        Quit();
+    }
+    ExpectError("your coin count is damaged; the save as it was is kept as " + copy);
+    Launch();
+    EXPECT_EQ(Game().CurPlayerLevel(), 7);
+    EXPECT_TRUE(Files::Exists(copy));
+}
 
 TEST_F(InventoryTest, ChangesAreAnnouncedByKindAndSurviveARestart) {
     Listen();
@@ -106,7 +154,7 @@ TEST_F(InventoryTest, ADamagedCountIsWrittenOverOnlyOnceTheSaveAsItWasIsKeptEven
     StepFrames(1); // saved so, and found only when the disk is full
     const std::optional<std::string> damaged = Global<KeyValueStore>().Get(key);
 
-    ExpectError("\"item.coin\" is damaged, and the disk is full: the save as it was can't be kept");
+    ExpectError("your coin count is damaged, and the disk is full: the save as it was can't be kept");
     {
         const engine::test::FullDisk full;
         Inventory().ChangeItemCount(Coin, 5, {});
@@ -128,7 +176,7 @@ TEST_F(InventoryTest, ACoinCountThatCannotBeReadIsKeptAndToldAtOnceThoughNothing
     Prefs().UserPrefs().Set(CryptoPrefs::GetHash(coins), CryptoPrefs::Encrypt("many"));
     const std::optional<std::string> damaged = Global<KeyValueStore>().Get(key);
     const std::string copy = SaveFolder() + "/save.db.damaged";
-    ExpectError(Format("the saved count \"{}\" is damaged; the save as it was is kept as {}", coins, copy));
+    ExpectError("your coin count is damaged; the save as it was is kept as " + copy);
     Restart();
     EXPECT_EQ(Coins(), 0);
     Quit();

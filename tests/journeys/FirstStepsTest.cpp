@@ -213,7 +213,7 @@ TEST_F(FirstSteps, ADamagedPlayerLevelComesBackFromTheLevelResultsAndTakesNothin
     DamageSavedValues({"PlayerLevel"});
 
     const std::string copy = SaveFolder() + "/save.db.damaged";
-    ExpectError(Format("the saved value \"PlayerLevel\" is damaged; the save as it was is kept as {}", copy));
+    ExpectError(Format("your level on the map is damaged; the save as it was is kept as {}", copy));
     Launch();
     EXPECT_EQ(Game().CurPlayerLevel(), 30);
     EXPECT_EQ(Coins(), 5000);
@@ -261,7 +261,7 @@ TEST_F(FirstSteps, ADamagedLoginCountIsNoFirstLaunch) {
     DamageSavedValues({"Player_LoginTimes"});
 
     const std::string copy = SaveFolder() + "/save.db.damaged";
-    ExpectError(Format("the saved value \"Player_LoginTimes\" is damaged; the save as it was is kept as {}", copy));
+    ExpectError(Format("a saved value is damaged; the save as it was is kept as {}", copy));
     Restart(TimeSpan::FromDays(1));
     EXPECT_EQ(Prefs().GetFirstLaunchDateTimeTicks(), firstLaunch);
     EXPECT_EQ(host->TimesCounted("1_loadsuc_enter_lv"), 1);
@@ -280,8 +280,9 @@ TEST_F(FirstSteps, ASaveThatTheStoreKeyDoesNotOpenIsSetAsideAsItIsAndComesBackWi
     const std::string made = Files::ReadText(path);
 
     settings.push_back("StoreKey=another-16-chars");
-    ExpectError(Format(
-        "the save {0} doesn't open with this store key; it is kept as {0}.damaged, and the game starts anew", path));
+    ExpectError(Format("the save {0} doesn't open with this store key; it is kept as {0}.damaged, and the game starts "
+                       "anew (to bring it back, quit the game and put that file back as {0})",
+                       path));
     Launch();
     EXPECT_EQ(Game().CurPlayerLevel(), 1);
     Quit();
@@ -349,8 +350,7 @@ TEST_F(FirstSteps, ADamagedValueThatIsOnlyReadIsKeptAndToldOnceNotAtEveryLaunch)
     };
     DamageSavedValues({"HadSetLanguage"}); // a mark of what is done, never written again
 
-    ExpectError(
-        Format("the saved value \"HadSetLanguage\" is damaged; the save as it was is kept as {}.damaged", save));
+    ExpectError(Format("a saved value is damaged; the save as it was is kept as {}.damaged", save));
     EXPECT_THAT(toldAtThreeLaunches(), ElementsAre(1, 0, 0));
     EXPECT_FALSE(Files::Exists(save + ".damaged-2"));
 
@@ -358,7 +358,7 @@ TEST_F(FirstSteps, ADamagedValueThatIsOnlyReadIsKeptAndToldOnceNotAtEveryLaunch)
     const std::string coins = Game().ItemTypeData().GetItem(KnapItemType::Coin)->TypeStr;
     Prefs().UserPrefs().Set(CryptoPrefs::GetHash(coins), CryptoPrefs::Encrypt("many"));
     Quit();
-    ExpectError(Format("the saved count \"{}\" is damaged; the save as it was is kept as {}.damaged-2", coins, save));
+    ExpectError(Format("your coin count is damaged; the save as it was is kept as {}.damaged-2", save));
     EXPECT_THAT(toldAtThreeLaunches(), ElementsAre(1, 0, 0));
     EXPECT_EQ(Coins(), 0);
     Quit();
@@ -426,8 +426,8 @@ TEST_F(FirstSteps, EachDamagedValueThatTheGameActsOnTakesNothingReadableAndIsTol
             }
             const auto spoilt = SavedText(damaged.key);
 
-            ExpectError(
-                Format("the saved value \"{}\" is damaged; the save as it was is kept as {}", damaged.key, copy));
+            const char* name = damaged.key == coinKey ? "your coin count" : "a saved value";
+            ExpectError(Format("{} is damaged; the save as it was is kept as {}", name, copy));
             LaunchListening();
             auto holds = Holdings();
             if (damaged.key == coinKey) { // nothing else says how many there were
@@ -445,6 +445,7 @@ TEST_F(FirstSteps, EachDamagedValueThatTheGameActsOnTakesNothingReadableAndIsTol
                 EXPECT_NEAR(Game().PlayerLifeService().SecondsLeft(), left + 60 * 60, 60)
                     << "a grant adds to what is left";
             }
+            StepFrames(1); // whose commit tells of the copy
             EXPECT_EQ(told.size(), 1U);
             Quit();
 

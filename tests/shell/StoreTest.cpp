@@ -89,13 +89,14 @@ TEST_F(Store, AValueThatCannotBeDecodedIsDamagedAndTheSaveIsKeptOnceWhenItIsFoun
                                   {"mww@7.wrong key", "AAAAAAAAAAAAAAAAAAAAAA=="}};
     const std::vector<std::string> damaged{"other kind", "not base64", "wrong key"};
     const std::string copy = folder / "save.db.damaged";
-    ExpectError("the saved value \"other kind\" is damaged; the save as it was is kept as " + copy);
+    ExpectError("a saved value is damaged; the save as it was is kept as " + copy);
     for (const std::string& key : damaged) {
         EXPECT_EQ(prefs.GetInt(key), 0);
         EXPECT_TRUE(prefs.UserPrefs().IsDamaged(key)) << key;
         EXPECT_TRUE(Logged("\"" + key + "\" is damaged"));
     }
     EXPECT_FALSE(prefs.UserPrefs().IsDamaged("sound") || prefs.UserPrefs().IsDamaged("never written"));
+    store.Commit();
     EXPECT_EQ(told.size(), 1U) << "once, for the first value found";
 
     prefs.SetInt("sound", 8);

@@ -9,6 +9,7 @@ namespace Tessel::Framework::MatchGame {
 void ItemTypeRow::Describe(Fields& f) {
     f.Required("ID", ID);
     f.Required("TypeStr", TypeStr);
+    f("Name", Name);
     f("IconID", IconID);
 }
 

@@ -14,6 +14,8 @@ struct ItemTypeRow {
     int ID = 0; // a KnapItemType
     // The name under which the count is stored.
     std::string TypeStr;
+    // How the player knows the count, such as "coin count", for what the game tells of the save.
+    std::string Name;
     int IconID = 0;
 };
 

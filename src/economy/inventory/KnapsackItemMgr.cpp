@@ -22,6 +22,15 @@ namespace Tessel::Framework::MatchGame {
 using PublicTools_Kelvast::EventCenterSimple;
 using PublicTools_Kelvast::EventTypeDefine;
 
+namespace {
+
+// Where the count is in the saved state.
+std::string FullKeyOf(const std::string& itemTypeStr) {
+    return GameStart::Instance().PlayerPrefService().UserPrefs().FullKey(CryptoPrefs::GetHash(itemTypeStr));
+}
+
+} // namespace
+
 void KnapsackItemMgr::SetAsideASaveOfAnotherKey() {
     PlayerPrefService save; // The service comes after: it reads and writes the save at its start.
     Preferences& prefs = save.UserPrefs();
@@ -44,6 +53,12 @@ void KnapsackItemMgr::SetAsideASaveOfAnotherKey() {
         Global<KeyValueStore>().StartAnew("doesn't open with this inventory key");
 }
 
+KnapsackItemMgr::KnapsackItemMgr() {
+    for (const ItemTypeRow& kind : GameStart::Instance().ItemTypeData())
+        if (!kind.Name.empty())
+            Global<KeyValueStore>().NameValue(FullKeyOf(kind.TypeStr), "your " + kind.Name);
+}
+
 int KnapsackItemMgr::GetItemCount(KnapItemType kind) const {
     const ItemTypeRow* row = GameStart::Instance().ItemTypeData().GetItem(kind);
     return row ? GetItemCount(row->TypeStr) : 0;
@@ -63,9 +78,8 @@ std::optional<int> KnapsackItemMgr::ReadItemCount(const std::string& itemTypeStr
     }
     Log::Warning("The stored count of {} is damaged and reads as 0: {}", itemTypeStr, why);
     // The player sees 0 from now on, whether or not it is written over.
-    const auto& prefs = GameStart::Instance().PlayerPrefService().UserPrefs();
-    Global<KeyValueStore>().KeepCopy(Format("the saved count \"{}\" is damaged", itemTypeStr),
-                                     prefs.FullKey(CryptoPrefs::GetHash(itemTypeStr)));
+    KeyValueStore& store = Global<KeyValueStore>();
+    store.KeepCopy(store.WhyKept(FullKeyOf(itemTypeStr)), FullKeyOf(itemTypeStr));
     return std::nullopt;
 }
 

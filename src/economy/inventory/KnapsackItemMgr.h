@@ -18,6 +18,9 @@ struct RewardItemRow;
 // check that the player holds enough before they spend. A kind that is not in the table reads as 0 and stores nothing.
 class KnapsackItemMgr {
 public:
+    // Names the stored counts for what the save tells the player, as the player knows them.
+    KnapsackItemMgr();
+
     using KnapItemChangedEvent = engine::Event<KnapItemType, int, const ResChangedData&>;
 
     // Before anything reads the save. When it holds counts and none of them opens with the inventory key, it was

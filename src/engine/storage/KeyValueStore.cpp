@@ -1,9 +1,13 @@
 #include "engine/storage/KeyValueStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/core/Time.h"
 #include "engine/storage/SaveFile.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <utility>
 
 namespace engine {
@@ -12,31 +16,59 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view Unnamed = "a saved value";
+
 // `<path>.damaged`, then `<path>.damaged-2` and on.
 std::string NameAside(const std::string& path, int number) {
     return number == 1 ? path + ".damaged" : Format("{}.damaged-{}", path, number);
 }
 
+// A file that can't be looked at counts as absent: what is then done with it tells what is wrong.
+bool IsThere(const std::string& file) {
+    std::error_code unknown;
+    return fs::exists(fs::symlink_status(file, unknown));
+}
+
 // One that no earlier damaged save has.
 std::string NameAside(const std::string& path) {
     int number = 1;
-    while (fs::exists(NameAside(path, number)))
+    while (IsThere(NameAside(path, number)))
         ++number;
     return NameAside(path, number);
 }
 
+// Of the saves kept beside this one, in order, though the player may have deleted some of them.
+std::vector<std::string> SavesAside(const std::string& path) {
+    const fs::path save(path);
+    const std::string first = save.filename().string() + ".damaged";
+    std::vector<int> numbers;
+    std::error_code error;
+    for (fs::directory_iterator entry(save.has_parent_path() ? save.parent_path() : ".", error), end;
+         !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name == first)
+            numbers.push_back(1);
+        else if (const auto number = ParseInt(name.starts_with(first + "-") ? name.substr(first.size() + 1) : "");
+                 number && *number > 1 && name == Format("{}-{}", first, *number))
+            numbers.push_back(*number);
+    }
+    std::ranges::sort(numbers);
+    std::vector<std::string> saves;
+    for (const int number : numbers)
+        saves.push_back(NameAside(path, number));
+    return saves;
+}
+
 // Of the saves kept beside this one, the first that has this text at this key. One that can't be read holds nothing.
 std::optional<std::string> CopyHolding(const std::string& path, std::string_view key, const std::string& text) {
-    for (int number = 1;; ++number) {
-        const std::string aside = NameAside(path, number);
-        if (!fs::exists(aside))
-            return std::nullopt;
+    for (const std::string& aside : SavesAside(path)) {
         try {
             if (SaveFile(aside, SaveFile::Access::LookOnly).Read(key) == text)
                 return aside;
         } catch (const Error&) {
         }
     }
+    return std::nullopt;
 }
 
 // Gives the new name.
@@ -50,14 +82,15 @@ std::string MoveAside(const std::string& path) {
     return aside;
 }
 
-// A full disk is not a damaged one, and the commits wait for the copy.
-std::string NoCopy(const std::string& reason, const std::string& aside, const Error& error) {
+// A full disk is not a damaged one. Only the writes over the damaged values wait for the copy: `waits` names them.
+std::string NoCopy(const std::string& reason, const std::string& aside, const Error& error, const std::string& waits) {
     if (dynamic_cast<const SaveFile::Full*>(&error))
-        return Format("{}, and the disk is full: the save as it was can't be kept as {}, and progress is not being "
-                      "saved until there is room",
-                      reason, aside);
-    return Format("{}, and the save as it was can't be kept as {}: {}; progress is not being saved", reason, aside,
-                  error.what());
+        return Format("{}, and the disk is full: the save as it was can't be kept as {}, and {} is kept unsaved until "
+                      "there is room; the rest of your progress is saved",
+                      reason, aside, waits);
+    return Format("{}, and the save as it was can't be kept as {}: {}; {} is kept unsaved until it can be, and the "
+                  "rest of your progress is saved",
+                  reason, aside, error.what(), waits);
 }
 
 } // namespace
@@ -86,8 +119,11 @@ void KeyValueStore::StartAnew(std::string_view why) {
 }
 
 void KeyValueStore::SetAside(const std::string& path, const std::string& trouble) {
+    TellWhatWaits();
     file.reset();
-    ReportTrouble(Format("{}; it is kept as {}, and the game starts anew", trouble, MoveAside(path)));
+    ReportTrouble(Format("{}; it is kept as {}, and the game starts anew (to bring it back, quit the game and put that "
+                         "file back as {})",
+                         trouble, MoveAside(path), path));
     file = std::make_unique<SaveFile>(path);
     values.clear();
 }
@@ -97,7 +133,9 @@ void KeyValueStore::ForgetWhatWasPending() {
     unsaved.clear();
     copyKept = false;
     copyOwed.reset();
+    held.clear();
     copyFailing = false;
+    nextCopyTry = 0;
     keptBefore.clear();
 }
 
@@ -133,15 +171,30 @@ void KeyValueStore::Changed(std::string_view key) {
 }
 
 void KeyValueStore::Commit() {
-    // What a failed write held stays unsaved, so that the next commit tries it again.
-    if (unsaved.empty())
-        return;
-    // The writes would take the place of a damaged value whose only copy is still in the file.
-    if (copyOwed && !TryToKeepCopy())
+    if (copyOwed && Time::Elapsed() >= nextCopyTry)
+        TryToKeepCopy();
+    WriteWhatCanBeWritten();
+    TellWhatWaits();
+}
+
+bool KeyValueStore::Flush() {
+    if (copyOwed)
+        TryToKeepCopy();
+    WriteWhatCanBeWritten();
+    TellWhatWaits();
+    return unsaved.empty();
+}
+
+// What a failed write held stays unsaved, so that the next commit tries it again.
+void KeyValueStore::WriteWhatCanBeWritten() {
+    std::set<std::string> writable;
+    std::ranges::set_difference(unsaved, held, std::inserter(writable, writable.end()));
+    if (writable.empty())
         return;
     try {
-        file->Write(unsaved, values);
-        unsaved.clear();
+        file->Write(writable, values);
+        for (const std::string& key : writable)
+            unsaved.erase(key);
         failing = false;
     } catch (const Error& error) {
         if (!std::exchange(failing, true))
@@ -149,19 +202,17 @@ void KeyValueStore::Commit() {
     }
 }
 
-bool KeyValueStore::Flush() {
-    Commit();
-    return unsaved.empty();
-}
-
 void KeyValueStore::KeepCopy(const std::string& reason, std::string_view key) {
-    if (!file || copyKept)
+    if (!file || copyKept || held.contains(key) || WasKeptBefore(key))
         return;
-    if (!copyOwed) {
-        if (WasKeptBefore(key))
-            return;
-        copyOwed = reason;
+    held.emplace(key);
+    if (copyOwed) {
+        // Tried again at the pace of the commits.
+        if (copyFailing)
+            Log::Warning("{}, and {} is kept unsaved too until the save as it was can be kept", reason, NameOf(key));
+        return;
     }
+    copyOwed = reason;
     TryToKeepCopy();
 }
 
@@ -182,7 +233,7 @@ bool KeyValueStore::WasKeptBefore(std::string_view key) {
 }
 
 // Tells of a failure once for as long as the copy fails.
-bool KeyValueStore::TryToKeepCopy() {
+void KeyValueStore::TryToKeepCopy() {
     const std::string aside = NameAside(file->Path());
     try {
         file->CopyTo(aside);
@@ -190,14 +241,38 @@ bool KeyValueStore::TryToKeepCopy() {
         // What a full disk let through is no copy, and would take the name from the next try.
         std::error_code ignored;
         fs::remove(aside, ignored);
-        if (!std::exchange(copyFailing, true))
-            ReportTrouble(NoCopy(*copyOwed, aside, error));
-        return false;
+        nextCopyTry = Time::Elapsed() + CopyRetryPause;
+        if (!std::exchange(copyFailing, true)) {
+            std::set<std::string> waits;
+            for (const std::string& key : held)
+                waits.insert(NameOf(key));
+            untold.push_back(NoCopy(*copyOwed, aside, error, Join(std::vector(waits.begin(), waits.end()), ", ")));
+        }
+        return;
     }
     copyKept = true;
     copyFailing = false;
-    ReportTrouble(Format("{}; the save as it was is kept as {}", *std::exchange(copyOwed, std::nullopt), aside));
-    return true;
+    held.clear();
+    untold.push_back(Format("{}; the save as it was is kept as {}", *std::exchange(copyOwed, std::nullopt), aside));
+}
+
+void KeyValueStore::NameValue(std::string key, std::string words) {
+    names.insert_or_assign(std::move(key), std::move(words));
+}
+
+std::string KeyValueStore::NameOf(std::string_view key) const {
+    const auto found = names.find(key);
+    return found == names.end() ? std::string(Unnamed) : found->second;
+}
+
+std::string KeyValueStore::WhyKept(std::string_view key) const {
+    return Format("{} is damaged", NameOf(key));
+}
+
+// Once the commit has written what it could: a kill while the player reads it loses nothing that could be saved.
+void KeyValueStore::TellWhatWaits() {
+    for (const std::string& message : std::exchange(untold, {}))
+        ReportTrouble(message);
 }
 
 void KeyValueStore::ReportTrouble(const std::string& message) {

@@ -35,16 +35,27 @@ public:
     void Remove(std::string_view key);
 
     // All or nothing. After a failure, which is logged, every later commit tries the writes again until one succeeds.
-    // While a copy that `KeepCopy` couldn't make is owed, each commit tries it first, and writes nothing until it is
-    // made.
+    // While a copy that `KeepCopy` couldn't make is owed, the writes over the damaged values wait for it, and every
+    // other write is made; the copy is tried again every `CopyRetryPause` seconds of game time. What the player is told
+    // of the copy comes after the writes that it let through.
     void Commit();
-    // As the game closes: tries at once whatever waits, and tells whether everything is saved.
+    // As the game closes: tries at once whatever waits, the copy included, and tells whether everything is saved.
     bool Flush();
+
+    static constexpr double CopyRetryPause = 5;
 
     // When a value that can't be read is found, and again before it is written over: keeps what was last committed
     // beside the file, once while it is open, and reports why. `key` is that value's: if a copy kept earlier holds it
     // as it is now, that copy stands for it, and nothing is kept, reported or owed.
     void KeepCopy(const std::string& reason, std::string_view key);
+
+    // How the player knows the value at `key`, such as "your coin count", for what the game tells of it. It outlives
+    // the file.
+    void NameValue(std::string key, std::string words);
+    // "a saved value" for one that was given no name.
+    std::string NameOf(std::string_view key) const;
+    // Why a copy is kept for a value that can't be read, in the player's words.
+    std::string WhyKept(std::string_view key) const;
 
     // Who also tells the player of a damaged save, or of one that can no longer be written; the log always hears of
     // it. The text is one sentence.
@@ -55,15 +66,21 @@ private:
     void ForgetWhatWasPending();
     void Changed(std::string_view key);
     bool WasKeptBefore(std::string_view key);
-    bool TryToKeepCopy();
+    void TryToKeepCopy();
+    void WriteWhatCanBeWritten();
     void ReportTrouble(const std::string& message);
+    void TellWhatWaits();
 
     std::map<std::string, std::string, std::less<>> values;
     std::set<std::string> unsaved;
     bool failing = false;
     bool copyKept = false;
-    std::optional<std::string> copyOwed; // why it is needed
+    std::optional<std::string> copyOwed;     // why it is needed
+    std::set<std::string, std::less<>> held; // the damaged values, whose writes wait for the copy
     bool copyFailing = false;
+    double nextCopyTry = 0;          // in game time
+    std::vector<std::string> untold; // troubles of the copy, told once the commit has written what it could
+    std::map<std::string, std::string, std::less<>> names;
     std::map<std::string, std::string, std::less<>> keptBefore; // damaged values found in a copy, with their text
     std::unique_ptr<SaveFile> file;
     std::function<void(const std::string&)> tellPlayer;

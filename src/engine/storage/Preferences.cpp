@@ -16,10 +16,6 @@ KeyValueStore& Store() {
     return Global<KeyValueStore>();
 }
 
-std::string WhyKept(std::string_view key) {
-    return Format("the saved value \"{}\" is damaged", key);
-}
-
 } // namespace
 
 Preferences::Preferences(std::string name, std::string cipherKey, std::string cipherIv)
@@ -94,13 +90,13 @@ void Preferences::NoteDamaged(std::string_view key, const std::exception& error)
         return;
     Log::Warning("The saved value \"{}\" is damaged and can't be read: {}", key, error.what());
     // The game goes on without what was written there, whether or not it is ever written over.
-    Store().KeepCopy(WhyKept(key), FullKey(key));
+    Store().KeepCopy(Store().WhyKept(FullKey(key)), FullKey(key));
 }
 
 void Preferences::KeepIfDamaged(std::string_view key) {
     if (!IsDamaged(key))
         return;
-    Store().KeepCopy(WhyKept(key), FullKey(key));
+    Store().KeepCopy(Store().WhyKept(FullKey(key)), FullKey(key));
     damaged.erase(damaged.find(key));
 }
 

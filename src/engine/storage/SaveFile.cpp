@@ -1,6 +1,10 @@
 #include "engine/storage/SaveFile.h"
 
+#include "engine/core/Strings.h"
+
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
@@ -23,6 +27,18 @@ std::string FileUri(const std::string& path) {
             uri += Format("%{:02X}", static_cast<unsigned char>(c));
     }
     return uri;
+}
+
+// Whether there is room for a file of that size there: it is taken and given back at once. A copy that would fail
+// for want of room fails in an instant, not after it has read the whole save. Without an answer, the copy tells.
+bool HasRoom(const std::string& target, std::int64_t size) {
+    const int file = open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (file < 0)
+        return true;
+    const int result = posix_fallocate(file, 0, size);
+    close(file);
+    unlink(target.c_str());
+    return result != ENOSPC && result != EDQUOT && result != EFBIG;
 }
 
 } // namespace
@@ -146,7 +162,16 @@ void SaveFile::Write(const std::set<std::string>& keys, const Values& values) {
 }
 
 void SaveFile::CopyTo(const std::string& target) {
+    if (!HasRoom(target, CommittedSize()))
+        throw Full("the save {} can't be copied to {}: the disk is full", path, target);
     Statement(*this, "VACUUM INTO ?").Run({target});
+}
+
+// Without its free pages, as a copy has it.
+std::int64_t SaveFile::CommittedSize() {
+    Statement size(*this, "SELECT (page_count - freelist_count) * page_size FROM pragma_page_count(), "
+                          "pragma_freelist_count(), pragma_page_size()");
+    return size.NextRow() ? ParseLong(size.Text(0)).value_or(0) : 0;
 }
 
 void SaveFile::Execute(const char* sql) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -37,7 +38,7 @@ public:
     std::optional<std::string> Read(std::string_view key);
     // In one transaction. A key that is not among the values is removed.
     void Write(const std::set<std::string>& keys, const Values& values);
-    // What was committed, into a new file there.
+    // What was committed, into a new file there. Without room for it, fails at once.
     void CopyTo(const std::string& target);
     const std::string& Path() const { return path; }
 
@@ -45,6 +46,7 @@ private:
     class Statement;
 
     void OpenToLook();
+    std::int64_t CommittedSize();
     void Execute(const char* sql);
     int Check(int result) const;
     bool IsOutOfRoom(int result) const;

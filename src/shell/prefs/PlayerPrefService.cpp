@@ -6,6 +6,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"
 #include "engine/core/Global.h"
+#include "engine/storage/KeyValueStore.h"
 #include "shell/GameSettings.h"
 #include "shell/GameStart.h"
 #include "shell/time/TimeUtil.h"
@@ -29,7 +30,9 @@ SDKService& Sdk() {
 } // namespace
 
 PlayerPrefService::PlayerPrefService()
-    : userPrefs(StoreName, Global<GameSettings>().StoreKey, Global<GameSettings>().StoreIV) {}
+    : userPrefs(StoreName, Global<GameSettings>().StoreKey, Global<GameSettings>().StoreIV) {
+    Global<KeyValueStore>().NameValue(userPrefs.FullKey("PlayerLevel"), "your level on the map");
+}
 
 void PlayerPrefService::Init() {
     if (!std::exchange(isInit, true))

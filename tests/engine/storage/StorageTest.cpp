@@ -1,5 +1,6 @@
 #include "engine/core/Error.h"
 #include "engine/core/Files.h"
+#include "engine/core/Time.h"
 #include "engine/storage/Cipher.h"
 #include "engine/storage/KeyValueStore.h"
 #include "support/Folders.h"
@@ -9,12 +10,21 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 namespace engine::test {
 namespace {
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+namespace fs = std::filesystem;
+
+std::optional<std::string> SavedIn(const std::string& file, std::string_view key) {
+    KeyValueStore save;
+    save.Open(file);
+    return save.Get(key);
+}
 
 class Saves : public LogTest {
 protected:
@@ -118,8 +128,9 @@ TEST_F(Saves, AFailedWriteIsMadeOnceThereIsRoomWithNoFurtherChange) {
     EXPECT_EQ(Reopen().Get("coins"), "1000");
 }
 
-TEST_F(Saves, ACopyThatCouldNotBeKeptIsTriedAgainBeforeTheNextWriteOverADamagedValue) {
+TEST_F(Saves, ACopyThatCouldNotBeKeptIsTriedAgainSecondsApartAndWhatWaitedIsWrittenBeforeThePlayerIsTold) {
     Reopen().Set("coins", "5000");
+    store->Set("lives", "%%%");
     store->Commit();
 
     ExpectError("the saved value \"lives\" is damaged, and the disk is full: the save as it was can't be kept");
@@ -127,20 +138,105 @@ TEST_F(Saves, ACopyThatCouldNotBeKeptIsTriedAgainBeforeTheNextWriteOverADamagedV
     {
         const FullDisk full;
         store->KeepCopy("the saved value \"lives\" is damaged", "lives");
+        store->Commit();
     }
-    EXPECT_FALSE(Files::Exists(path + ".damaged"));
+    store->Set("lives", "5");
     store->KeepCopy("the saved value \"stars\" is damaged", "stars");
-    store->KeepCopy("the saved value \"hammers\" is damaged", "hammers");
+    store->Commit();
+    EXPECT_FALSE(Files::Exists(path + ".damaged")) << "not tried again at every commit";
 
+    // What a kill while the player reads of the copy would leave.
+    const std::string atTheTell = folder / "at the tell";
+    store->SetTroubleReport([&](const std::string& message) {
+        told.push_back(message);
+        fs::create_directory(atTheTell);
+        for (const char* file : {"save.db", "save.db-wal"})
+            fs::copy_file(folder / "new/" + file, atTheTell + "/" + file, fs::copy_options::overwrite_existing);
+    });
+    int frames = 0;
+    for (; !Files::Exists(path + ".damaged") && frames < 60 * 60; ++frames) {
+        Time::Advance(Time::Step);
+        store->Commit();
+    }
+    EXPECT_GT(frames, 60) << "a few seconds apart";
+    EXPECT_LT(frames, 10 * 60);
     ASSERT_EQ(told.size(), 2U) << "a copy is kept once while the file is open";
     EXPECT_THAT(told[1], HasSubstr(path + ".damaged"));
+    EXPECT_EQ(SavedIn(atTheTell + "/save.db", "lives"), "5");
     store.reset();
     path += ".damaged";
-    EXPECT_EQ(Reopen().Get("coins"), "5000");
+    EXPECT_EQ(Reopen().Get("lives"), "%%%");
+    EXPECT_EQ(store->Get("coins"), "5000");
+}
+
+// With damaged coins and lives.
+class BigSave : public Saves {
+protected:
+    BigSave() {
+        FillToAbout400Kilobytes(Reopen());
+        store->Set("coins", "%%%");
+        store->Set("lives", "%%");
+        store->Set("level", "12");
+        store->Commit();
+        Reopen().NameValue("coins", "your coin count"); // with all of it in the file, and none in its log
+    }
+    void FindDamage() {
+        for (const char* key : {"coins", "lives"})
+            store->KeepCopy(store->WhyKept(key), key);
+    }
+};
+
+TEST_F(BigSave, WhileTheCopyCanNotBeMadeOnlyTheWritesOverTheDamagedValuesWait) {
+    ExpectError(
+        "your coin count is damaged, and the disk is full: the save as it was can't be kept as " + path +
+        ".damaged, and your coin count is kept unsaved until there is room; the rest of your progress is saved");
+    {
+        const FullDisk room(RoomForTheWrites);
+        FindDamage();
+        store->Set("coins", "4321");
+        store->Remove("lives");
+        store->Set("level", "13");
+        store->Commit();
+        EXPECT_FALSE(store->Flush()) << "the coins and the lives wait";
+        store.reset(); // as a kill
+    }
+    EXPECT_EQ(told.size(), 1U);
+    EXPECT_EQ(Reopen().Get("level"), "13");
+    EXPECT_EQ(store->Get("coins"), "%%%");
+    EXPECT_EQ(store->Get("lives"), "%%");
+    EXPECT_FALSE(Files::Exists(path + ".damaged"));
+}
+
+TEST_F(BigSave, TheCloseTriesTheCopyAtOnceAndTellsWhetherEverythingIsSaved) {
+    ExpectError("the disk is full");
+    ExpectError("the save as it was is kept as " + path + ".damaged");
+    {
+        const FullDisk room(RoomForTheWrites);
+        FindDamage();
+        store->Set("coins", "4321");
+        EXPECT_FALSE(store->Flush());
+    }
+    EXPECT_TRUE(store->Flush());
+    EXPECT_EQ(Reopen().Get("coins"), "4321");
+    EXPECT_EQ(SavedIn(path + ".damaged", "coins"), "%%%");
+}
+
+TEST_F(Saves, ASaveWhoseNameLeavesNoRoomForTheNameOfACopyIsToldSoAndTheGameGoesOn) {
+    path = folder / std::string(246, 's'); // room for ".damaged", not for ".damaged-2"
+    std::ofstream(path + ".damaged") << "not a database at all";
+    Reopen().Set("coins", "%%%");
+    store->Commit();
+
+    ExpectError("the saved value \"coins\" is damaged, and the save as it was can't be kept as");
+    EXPECT_NO_THROW(store->KeepCopy("the saved value \"coins\" is damaged", "coins"));
+    store->Set("lives", "5");
+    store->Commit();
+    EXPECT_EQ(told.size(), 1U);
+    EXPECT_EQ(Reopen().Get("lives"), "5");
 }
 
 // What lies beside a save before its damaged value is found, as a launch would find it.
-enum class Beside { HoldsItSo, HoldsItOtherwise, LacksIt, NoSave };
+enum class Beside { HoldsItSo, HoldsItOtherwise, LacksIt, NoSave, Deleted };
 
 void Lay(const std::string& path, Beside what) {
     if (what == Beside::NoSave) {
@@ -168,20 +264,30 @@ TEST_F(Saves, ADamagedValueIsKeptAndToldOnceAndOnlyACopyThatHoldsItAsItIsCounts)
         {"a copy without it", {LacksIt}, true},
         {"a file that is no save", {NoSave}, true},
         {"a file that is no save, then a copy that holds it so", {NoSave, HoldsItSo}, false},
+        {"a copy that was deleted, then one that holds it so", {Deleted, HoldsItSo}, false},
     };
     ExpectError("the saved value \"lives\" is damaged; the save as it was is kept as");
     for (const auto& [name, copies, isKeptNow] : cases) {
         SCOPED_TRACE(name);
         const std::string folderOfCase = folder / name;
         path = folderOfCase + "/save.db";
-        std::vector<std::string> aside;
-        const auto nextAside = [&] {
-            return aside.empty() ? path + ".damaged" : Format("{}.damaged-{}", path, aside.size() + 1);
+        const auto nameAside = [&](int number) {
+            return number == 1 ? path + ".damaged" : Format("{}.damaged-{}", path, number);
         };
-        for (const Beside what : copies) {
-            aside.push_back(nextAside());
-            Lay(aside.back(), what);
+        std::vector<std::string> aside;
+        for (int number = 1; const Beside what : copies) {
+            const std::string copy = nameAside(number++);
+            if (what != Deleted) {
+                aside.push_back(copy);
+                Lay(copy, what);
+            }
         }
+        const auto firstFree = [&] {
+            int number = 1;
+            while (std::ranges::find(aside, nameAside(number)) != aside.end())
+                ++number;
+            return nameAside(number);
+        };
         std::vector<std::string> bytes;
         for (const std::string& copy : aside)
             bytes.push_back(Files::ReadText(copy));
@@ -190,14 +296,16 @@ TEST_F(Saves, ADamagedValueIsKeptAndToldOnceAndOnlyACopyThatHoldsItAsItIsCounts)
         store->Commit();
 
         told.clear();
-        for (int launch = 0; launch < 3; ++launch)
+        for (int launch = 0; launch < 3; ++launch) {
             Reopen().KeepCopy("the saved value \"lives\" is damaged", "lives");
+            store->Commit();
+        }
         EXPECT_EQ(told.size(), isKeptNow ? 1U : 0U);
         store.reset();
         for (std::size_t i = 0; i < aside.size(); ++i)
             EXPECT_TRUE(Files::ReadText(aside[i]) == bytes[i]) << aside[i] << " is left as it was";
         if (isKeptNow)
-            aside.push_back(nextAside());
+            aside.push_back(firstFree());
         aside.push_back(path);
         std::ranges::sort(aside);
         std::vector<std::string> there;
