@@ -98,6 +98,7 @@ void GameStart::InitializeBaseServices() {
     messages.ChannelInterstitialStateCallBack = std::bind_front(&GameStart::InterstitialShowStateListener, this);
     messages.ChannelInterstitialCloseCallBack = std::bind_front(&GameStart::InterstitialCloseListener, this);
 
+    KnapsackItemMgr::NameTheCounts();
     KnapsackItemMgr::SetAsideASaveOfAnotherKey();
     auto& prefs = services.Register<MatchGame::PlayerPrefService>();
     RestorePlayerLevel();

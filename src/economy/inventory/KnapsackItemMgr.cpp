@@ -53,10 +53,12 @@ void KnapsackItemMgr::SetAsideASaveOfAnotherKey() {
         Global<KeyValueStore>().StartAnew("doesn't open with this inventory key");
 }
 
-KnapsackItemMgr::KnapsackItemMgr() {
+void KnapsackItemMgr::NameTheCounts() {
+    PlayerPrefService save; // its keys, before the service is there
     for (const ItemTypeRow& kind : GameStart::Instance().ItemTypeData())
         if (!kind.Name.empty())
-            Global<KeyValueStore>().NameValue(FullKeyOf(kind.TypeStr), "your " + kind.Name);
+            Global<KeyValueStore>().NameValue(save.UserPrefs().FullKey(CryptoPrefs::GetHash(kind.TypeStr)),
+                                              "your " + kind.Name);
 }
 
 int KnapsackItemMgr::GetItemCount(KnapItemType kind) const {

@@ -18,15 +18,15 @@ struct RewardItemRow;
 // check that the player holds enough before they spend. A kind that is not in the table reads as 0 and stores nothing.
 class KnapsackItemMgr {
 public:
-    // Names the stored counts for what the save tells the player, as the player knows them.
-    KnapsackItemMgr();
-
     using KnapItemChangedEvent = engine::Event<KnapItemType, int, const ResChangedData&>;
 
     // Before anything reads the save. When it holds counts and none of them opens with the inventory key, it was
     // written with another key: every count would read as damaged, and be written over under this one. It is set aside
     // whole, and the game starts anew, as with a save that the store key doesn't open.
     static void SetAsideASaveOfAnotherKey();
+    // Names the stored counts for what the save tells the player, as the player knows them: before anything reads
+    // them, so that one found damaged at the start is named too.
+    static void NameTheCounts();
 
     int GetItemCount(KnapItemType kind) const;
     // 0 when the count was never written or is damaged.
