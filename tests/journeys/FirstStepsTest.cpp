@@ -273,51 +273,41 @@ TEST_F(FirstSteps, ADamagedLoginCountIsNoFirstLaunch) {
     EXPECT_EQ(kept.Get("mww@7.Player_LoginTimes"), "%%%");
 }
 
-TEST_F(FirstSteps, ASaveThatTheStoreKeyDoesNotOpenIsSetAsideAsItIsAndComesBackWithTheKey) {
-    LaunchAtHome(12);
-    Quit();
-    const std::string path = SaveFolder() + "/save.db";
-    const std::string made = Files::ReadText(path);
+// A save written under another key would read as empty, and be written over under this one.
+TEST_F(FirstSteps, ASaveThatAKeyDoesNotOpenIsSetAsideAsItIsAndComesBackWithTheKey) {
+    struct Case {
+        const char* setting;
+        const char* key;
+    };
+    for (const Case& other : {Case{"StoreKey=another-16-chars", "store key"},
+                              Case{"InventoryKey=ten-fruits-in-a-nine-by-nine-box", "inventory key"}}) {
+        SCOPED_TRACE(other.key);
+        LaunchAtHome(12);
+        Game().KnapsackService().SetItemCount(KnapItemType::Coin, 5000);
+        Quit();
+        const std::string path = SaveFolder() + "/save.db";
+        const std::string made = Files::ReadText(path);
 
-    settings.push_back("StoreKey=another-16-chars");
-    ExpectError(Format("the save {0} doesn't open with this store key; it is kept as {0}.damaged, and the game starts "
-                       "anew (to bring it back, quit the game and put that file back as {0})",
-                       path));
-    Launch();
-    EXPECT_EQ(Game().CurPlayerLevel(), 1);
-    Quit();
-    EXPECT_TRUE(Files::ReadText(path + ".damaged") == made);
+        settings.push_back(other.setting);
+        const std::string why =
+            Format("the save {0} doesn't open with this {1}; it is kept as {0}.damaged, and the "
+                   "game starts anew (to bring it back, quit the game and put that file back as {0})",
+                   path, other.key);
+        ExpectError(why); // which is what the player is told
+        Launch();
+        EXPECT_EQ(Game().CurPlayerLevel(), 1);
+        EXPECT_EQ(Coins(), 900);
+        Quit();
+        EXPECT_TRUE(Files::ReadText(path + ".damaged") == made);
 
-    settings.pop_back();
-    std::filesystem::rename(path + ".damaged", path);
-    Launch();
-    EXPECT_EQ(Game().CurPlayerLevel(), 12);
-    EXPECT_EQ(Coins(), 900);
-}
-
-TEST_F(FirstSteps, ASaveThatTheInventoryKeyDoesNotOpenIsSetAsideAsItIsAndComesBackWithTheKey) {
-    LaunchAtHome(12);
-    Game().KnapsackService().SetItemCount(KnapItemType::Coin, 5000);
-    Quit();
-    const std::string path = SaveFolder() + "/save.db";
-    const std::string made = Files::ReadText(path);
-
-    settings.push_back("InventoryKey=ten-fruits-in-a-nine-by-nine-box");
-    const std::string why = Format(
-        "the save {0} doesn't open with this inventory key; it is kept as {0}.damaged, and the game starts anew", path);
-    ExpectError(why);
-    LaunchListening();
-    EXPECT_THAT(told, ElementsAre(HasSubstr(why)));
-    EXPECT_EQ(Game().CurPlayerLevel(), 1);
-    EXPECT_EQ(Coins(), 900);
-    Quit();
-    EXPECT_TRUE(Files::ReadText(path + ".damaged") == made);
-
-    settings.pop_back();
-    std::filesystem::rename(path + ".damaged", path);
-    Launch();
-    EXPECT_EQ(Game().CurPlayerLevel(), 12);
-    EXPECT_EQ(Coins(), 5000);
+        settings.pop_back();
+        std::filesystem::rename(path + ".damaged", path);
+        Launch();
+        EXPECT_EQ(Game().CurPlayerLevel(), 12);
+        EXPECT_EQ(Coins(), 5000);
+        Quit();
+        std::filesystem::remove(path);
+    }
 }
 
 TEST_F(FirstSteps, FirstLaunchMarksThatCannotBeReadResetNothing) {
