@@ -85,7 +85,8 @@ SaveFile::SaveFile(std::string filePath, Access access) : path(std::move(filePat
     }
     // The exclusive lock keeps a second game out, and is taken before anything is looked at. A game that doesn't get
     // it lets go of the file and tries again for a moment, in case the other is only closing; a lock held while waiting
-    // could keep both of two games that start at once from it.
+    // could keep both of two games that start at once from it. The empty transaction is rolled back: its commit would
+    // write to a file that may be damaged, and that must stay as it is. The lock stays all the same.
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
     std::minstd_rand pause(std::random_device{}());
     for (;;) {
@@ -95,8 +96,8 @@ SaveFile::SaveFile(std::string filePath, Access access) : path(std::move(filePat
         Check(result);
         if (sqlite3_db_readonly(opened, "main"))
             Check(SQLITE_READONLY);
-        const int locked =
-            sqlite3_exec(opened, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT", nullptr, nullptr, nullptr);
+        const int locked = sqlite3_exec(opened, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; ROLLBACK", nullptr,
+                                        nullptr, nullptr);
         if ((locked != SQLITE_BUSY && locked != SQLITE_LOCKED) || std::chrono::steady_clock::now() > giveUp) {
             Check(locked);
             break;
