@@ -128,6 +128,9 @@ TEST_F(PromotionJourney, AVideoSpinPaysOnceWhetherItsDialStopsOrTheGameIsClosedW
     for (int launch = 0; launch < 2; ++launch) {
         Restart();
         EXPECT_EQ(Owned(KnapItemType::InHammer), hammers + 2);
+        // The spin that paid is booked too: it is no spin to have again.
+        EXPECT_EQ(Game().LotteryService().WatchFreeSpinVideoTimesToday(), 2);
+        EXPECT_FALSE(Game().LotteryService().HasFree());
     }
 }
 

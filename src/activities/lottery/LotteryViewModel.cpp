@@ -87,9 +87,10 @@ void LotteryViewModel::StartLottery(LotteryType lotteryType) {
     const LotteryItemInfo* prize = Lottery().GetRandomLotteryItemInfo(lotteryType);
     if (!prize)
         return;
-    // Owed from the frame that paid for the spin, in coins or with the video that has just been counted, so that a spin
-    // cut short by the end of the run still pays at the next launch.
+    // Owed and booked in the frame that paid for the spin, in coins or with the video that has just been counted, so
+    // that a spin cut short by the end of the run still pays at the next launch, and only once.
     Lottery().OwePrize(prize->reward);
+    Lottery().LotterySuccessfully();
     StartRoutine(Spin(*prize));
 }
 
@@ -102,7 +103,6 @@ Routine LotteryViewModel::Spin(LotteryItemInfo prize) {
             break;
     }
     DialStopped.Raise();
-    Lottery().LotterySuccessfully();
     Log::Info("position:{}", prize.position);
     co_await Seconds(PrizeDelay);
     SetSpinning(false);

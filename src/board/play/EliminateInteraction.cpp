@@ -79,7 +79,8 @@ void EliminateInteraction::OnTouchBegan(Vec2 position) {
     if (!grid)
         return;
     manager->OnlyClickOneGrid(grid);
-    if (IsDoubleTap(lastSelectedGrid, grid)) {
+    // A second touch that the lesson takes for no tap may begin the lesson's drag.
+    if (IsDoubleTap(lastSelectedGrid, grid) && manager->MayTouch(grid, true)) {
         manager->TryDoubleTap(grid);
         return ClearInteractInfo();
     }

@@ -205,8 +205,8 @@ public:
     void InteractionEnd();
     void ClickOneGrid(GridHandle clickedGrid);
     void OnlyClickOneGrid(GridHandle clickedGrid);
-    // Whether the lesson lets a touch begin on the cell; always outside lessons.
-    bool MayTouch(GridHandle grid) const;
+    // Whether the lesson lets a touch begin on the cell, or tap it; always outside lessons.
+    bool MayTouch(GridHandle grid, bool asTap = false) const;
     void HideGridClickedHint();
     void ClearInteraction();
     void LockInteractionCount();

@@ -47,9 +47,9 @@ std::vector<Gesture> LessonSwaps() {
 
 class TutoralTest : public BoardTest {
 protected:
-    // There are two moves: (0, 1) with (1, 1), and (0, 5) with (1, 5).
-    void Teach(std::vector<TutoralWave> waves) {
-        auto level = DrawLevel({"1 2 1 # 3 4 3 # #", "3 1 4 # 5 3 2 # H6"}, {.spawners = false});
+    // On the board drawn first there are two moves: (0, 1) with (1, 1), and (0, 5) with (1, 5).
+    void Teach(std::vector<TutoralWave> waves, const Drawing& board = {"1 2 1 # 3 4 3 # #", "3 1 4 # 5 3 2 # H6"}) {
+        auto level = DrawLevel(board, {.spawners = false});
         level.tutoralData.waves = std::move(waves);
         ASSERT_EQ(Load(level), LoadingState::OK);
         Facade().AddOnTutoralCompletedEvent([this] { ++completions; });
@@ -153,6 +153,17 @@ TEST_F(TutoralTest, ATapOnACellThatTheStepRefusesLeavesNothingForTheLessonsSwap)
                 EXPECT_EQ(completions, 1);
                 EXPECT_EQ(Moves(), 19);
             }
+}
+
+// A tap on the step's special, then its drag: the drag's touch is no double tap when the step takes no taps.
+TEST_F(TutoralTest, ATouchThatTheStepRefusesAsADoubleTapStillBeginsItsDrag) {
+    Teach({StepOn({{0, 0}, {0, 1}})}, {"1 2 3 4 5 1", "H1 H2 4 5 1 2"});
+    Settle();
+    TapCell({0, 0});
+    DragCell({0, 0}, {0, 1});
+    Settle();
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(Moves(), 19);
 }
 
 TEST_F(TutoralTest, BoosterLessonsAreFreeAndTheBotFollowsThem) {

@@ -44,8 +44,8 @@ void EliminateManager::OnlyClickOneGrid(GridHandle clickedGrid) {
         gamingUI->OnOneGridClicked(clickedGrid);
 }
 
-bool EliminateManager::MayTouch(GridHandle grid) const {
-    return tutoral->IsInteractGrid(grid, 0, false);
+bool EliminateManager::MayTouch(GridHandle grid, bool asTap) const {
+    return tutoral->IsInteractGrid(grid, 0, asTap);
 }
 
 void EliminateManager::HideGridClickedHint() {

@@ -156,7 +156,7 @@ void EliminateManager::TryExitMoves(const GridList& grids) {
 void EliminateManager::TryDoubleTap(GridHandle tapG) {
     if (!IsOnCurrentPage(tapG) || IsRefreshing(true) || gamingUI->IsFunctionButtonClicked())
         return;
-    if (!tutoral->IsInteractGrid(tapG, 0, true) || (ShouldTutoral() && IsPageBusyWithNoFlyingInfo()))
+    if (!MayTouch(tapG, true) || (ShouldTutoral() && IsPageBusyWithNoFlyingInfo()))
         return;
     const auto reaction = rules->Combine(tapG->GetMatchItem());
     if (reaction.reactType == EliminateReactType::none)
