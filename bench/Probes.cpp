@@ -142,15 +142,22 @@ public:
         return figures;
     }
 
-    // The game's frames on the home screen at 60 Hz, in milliseconds, with a save of about 400 KB whose coin count is
-    // damaged: while the disk has no room for a copy of the save, which is tried again now and then, and with room.
-    // Runs of each kind take turns, so that what else the machine does weighs on both alike; the copy that a run with
-    // room makes is deleted after it.
+    // The game's frames on the home screen, in milliseconds and without the drawing, which the save has no part in,
+    // with a big save whose coin count is damaged: while the disk has no room for a copy of the save, which is tried
+    // again now and then, and with room. Something small is written at every frame, as during play, and each run
+    // outlasts the pause between two tries of the copy: a try at every commit would slow most frames, and the tries
+    // that are due fall within every run. Runs of each kind take turns, so that what else the machine does weighs on
+    // both alike; the copy that a run with room makes is deleted after it.
     Json FullSave() {
-        constexpr int Rounds = 5;
-        constexpr int SecondsPerRun = 4;
+        constexpr int Rounds = 10;
+        constexpr int FramesPerRun = static_cast<int>((KeyValueStore::CopyRetryPause + 1) / Time::Step);
+        // Each commit adds a page to the save's log, which a run's writes take beyond the room that the tests leave
+        // beside a save of 400 KB: this one has ten times as much, and room for the log of a run, not for a copy.
+        constexpr int Records = 32000;
+        constexpr rlim_t Room = 3 * 1024 * 1024;
         Open(6, 0);
-        engine::test::FillToAbout400Kilobytes(Global<KeyValueStore>());
+        for (int record = 0; record < Records; ++record)
+            Global<KeyValueStore>().Set(Format("records.{}", record), std::string(100, '*'));
         Prefs().UserPrefs().Set(CryptoPrefs::GetHash(Game().ItemTypeData().GetItem(KnapItemType::Coin)->TypeStr),
                                 CryptoPrefs::Encrypt("many"));
         Quit();
@@ -160,16 +167,18 @@ public:
             const bool full = run % 2 == 0;
             std::optional<engine::test::FullDisk> disk;
             if (full)
-                disk.emplace(engine::test::RoomForTheWrites);
-            Launch([&](PlayerPrefService&) { OpenScreen(1); });
+                disk.emplace(Room);
+            Launch();
             GoHome();
-            screen->frames.clear();
-            for (int second = 0; second < SecondsPerRun; ++second) {
-                Prefs().SetInt("LevelBestScore", second); // a little written now and then
-                engine::test::StepSeconds(1);
+            std::vector<double> frames;
+            for (int frame = 0; frame < FramesPerRun; ++frame) {
+                Prefs().SetInt("LevelBestScore", frame);
+                const Steady::time_point start = Steady::now();
+                engine::test::StepFrames();
+                frames.push_back(MillisecondsSince(start));
             }
             if (run > 0) // The first warms the caches up.
-                std::ranges::copy(screen->frames, std::back_inserter(framesOnAFullDisk[full]));
+                std::ranges::copy(frames, std::back_inserter(framesOnAFullDisk[full]));
             Quit();
             std::filesystem::remove(SaveFolder() + "/save.db.damaged");
         }

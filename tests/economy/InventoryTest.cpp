@@ -71,8 +71,9 @@ TEST_F(InventoryOnAFullDisk, ADamagedCoinCountHoldsBackOnlyTheCoinsAndIsKeptOnce
                             CryptoPrefs::Encrypt("many"));
     Quit();
 
+    // The level's end writes no coins: nothing waits.
     ExpectError("your coin count is damaged, and the disk is full: the save as it was can't be kept as " + copy +
-                ", and your coin count is kept unsaved until there is room; the rest of your progress is saved");
+                " yet, and it will be tried again");
     {
         const engine::test::FullDisk room(engine::test::RoomForTheWrites);
         Launch();

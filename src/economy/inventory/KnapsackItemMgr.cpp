@@ -25,8 +25,8 @@ using PublicTools_Kelvast::EventTypeDefine;
 namespace {
 
 // Where the count is in the saved state.
-std::string FullKeyOf(const std::string& itemTypeStr) {
-    return GameStart::Instance().PlayerPrefService().UserPrefs().FullKey(CryptoPrefs::GetHash(itemTypeStr));
+std::string FullKeyOf(const Preferences& prefs, const std::string& itemTypeStr) {
+    return prefs.FullKey(CryptoPrefs::GetHash(itemTypeStr));
 }
 
 } // namespace
@@ -57,8 +57,7 @@ void KnapsackItemMgr::NameTheCounts() {
     PlayerPrefService save; // its keys, before the service is there
     for (const ItemTypeRow& kind : GameStart::Instance().ItemTypeData())
         if (!kind.Name.empty())
-            Global<KeyValueStore>().NameValue(save.UserPrefs().FullKey(CryptoPrefs::GetHash(kind.TypeStr)),
-                                              "your " + kind.Name);
+            Global<KeyValueStore>().NameValue(FullKeyOf(save.UserPrefs(), kind.TypeStr), "your " + kind.Name);
 }
 
 int KnapsackItemMgr::GetItemCount(KnapItemType kind) const {
@@ -81,7 +80,8 @@ std::optional<int> KnapsackItemMgr::ReadItemCount(const std::string& itemTypeStr
     Log::Warning("The stored count of {} is damaged and reads as 0: {}", itemTypeStr, why);
     // The player sees 0 from now on, whether or not it is written over.
     KeyValueStore& store = Global<KeyValueStore>();
-    store.KeepCopy(store.WhyKept(FullKeyOf(itemTypeStr)), FullKeyOf(itemTypeStr));
+    const std::string key = FullKeyOf(GameStart::Instance().PlayerPrefService().UserPrefs(), itemTypeStr);
+    store.KeepCopy(store.WhyKept(key), key);
     return std::nullopt;
 }
 

@@ -129,10 +129,7 @@ void Application::Start() {
     KeyValueStore& store = Global<KeyValueStore>();
     if (!options.headless) {
         // Someone who started the game from the desktop sees no terminal.
-        store.SetTroubleReport([this](const std::string& message) {
-            lastTrouble = message;
-            Global<Dialogs>().Show(options.title, message);
-        });
+        store.SetTroubleReport([this](const std::string& message) { Global<Dialogs>().Show(options.title, message); });
     }
     if (!options.savePath.empty())
         store.Open(options.savePath);
@@ -161,9 +158,9 @@ void Application::SaveBeforeClosing() {
     const auto shownBefore = dialogs->Showing();
     for (bool again = false; !store.Flush(); again = true) {
         const std::string question =
-            Format("Your progress since saving stopped is {}not saved\n{}\nMake room on the disk or put the trouble "
-                   "right, then try again; or quit without saving",
-                   again ? "still " : "", lastTrouble.empty() ? "the save can't be written" : lastTrouble);
+            Format("{}\nMake room on the disk or put the trouble right, then try again; or quit "
+                   "without saving",
+                   store.WhatIsUnsaved(again));
         const auto answer = dialogs->Await(
             dialogs->Show(options.title, question,
                           {{"Try again", Dialogs::Key::Return}, {"Quit without saving", Dialogs::Key::Escape}}));

@@ -76,8 +76,6 @@ private:
     std::unique_ptr<Display> display;
     bool quitRequested = false;
     bool minimised = false;
-    // The save's latest trouble, as the log has it.
-    std::string lastTrouble;
 };
 
 } // namespace engine

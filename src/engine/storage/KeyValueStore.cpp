@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
+#include <span>
 #include <utility>
 
 namespace engine {
@@ -82,15 +83,37 @@ std::string MoveAside(const std::string& path) {
     return aside;
 }
 
-// A full disk is not a damaged one. Only the writes over the damaged values wait for the copy: `waits` names them.
-std::string NoCopy(const std::string& reason, const std::string& aside, const Error& error, const std::string& waits) {
-    if (dynamic_cast<const SaveFile::Full*>(&error))
-        return Format("{}, and the disk is full: the save as it was can't be kept as {}, and {} is kept unsaved until "
-                      "there is room; the rest of your progress is saved",
-                      reason, aside, waits);
-    return Format("{}, and the save as it was can't be kept as {}: {}; {} is kept unsaved until it can be, and the "
-                  "rest of your progress is saved",
-                  reason, aside, error.what(), waits);
+// "a", "a and b", "a, b and c".
+std::string ListOf(const std::vector<std::string>& pieces) {
+    if (pieces.size() < 2)
+        return Join(pieces, "");
+    return Join(std::span(pieces).first(pieces.size() - 1), ", ") + " and " + pieces.back();
+}
+
+std::string Capitalised(std::string text) {
+    if (!text.empty())
+        text[0] = ToUpper(text.substr(0, 1))[0];
+    return text;
+}
+
+// A full disk is not a damaged one. `lead` is why the copy is needed, when that is told too; `waits` names the values
+// whose writes wait for it, if any do. Only the writes over the damaged values wait: the rest is saved when no write
+// fails.
+std::string NoCopy(const std::string& lead, const std::string& aside, const std::string& error,
+                   const std::vector<std::string>& waits, bool restIsSaved) {
+    const bool full = error.empty();
+    if (waits.empty())
+        return full ? Format(
+                          "{}the disk is full: the save as it was can't be kept as {} yet, and it will be tried again",
+                          lead, aside)
+                    : Format("{}the save as it was can't be kept as {} yet: {}; it will be tried again", lead, aside,
+                             error);
+    const std::string kept = Format("{} {} kept unsaved", ListOf(waits), waits.size() == 1 ? "is" : "are");
+    if (full)
+        return Format("{}the disk is full: the save as it was can't be kept as {}, and {} until there is room{}", lead,
+                      aside, kept, restIsSaved ? "; the rest of your progress is saved" : "");
+    return Format("{}the save as it was can't be kept as {}: {}; {} until it can be{}", lead, aside, error, kept,
+                  restIsSaved ? ", and the rest of your progress is saved" : "");
 }
 
 } // namespace
@@ -134,7 +157,9 @@ void KeyValueStore::ForgetWhatWasPending() {
     copyKept = false;
     copyOwed.reset();
     held.clear();
-    copyFailing = false;
+    copyTrouble.reset();
+    copyTroubleUntold = false;
+    toldWaiting.clear();
     nextCopyTry = 0;
     keptBefore.clear();
 }
@@ -197,6 +222,7 @@ void KeyValueStore::WriteWhatCanBeWritten() {
             unsaved.erase(key);
         failing = false;
     } catch (const Error& error) {
+        whyNotWritten = error.what();
         if (!std::exchange(failing, true))
             ReportTrouble(Format("{}; progress is not being saved", error.what()));
     }
@@ -207,9 +233,9 @@ void KeyValueStore::KeepCopy(const std::string& reason, std::string_view key) {
         return;
     held.emplace(key);
     if (copyOwed) {
-        // Tried again at the pace of the commits.
-        if (copyFailing)
-            Log::Warning("{}, and {} is kept unsaved too until the save as it was can be kept", reason, NameOf(key));
+        // Tried again at the pace of the commits; the player hears of it once something is written over it.
+        if (copyTrouble)
+            Log::Warning("{}, and the save as it was can't be kept yet", reason);
         return;
     }
     copyOwed = reason;
@@ -232,7 +258,7 @@ bool KeyValueStore::WasKeptBefore(std::string_view key) {
     return true;
 }
 
-// Tells of a failure once for as long as the copy fails.
+// What the player is told of a failure comes from what waits at the commit's end.
 void KeyValueStore::TryToKeepCopy() {
     const std::string aside = NameAside(file->Path());
     try {
@@ -242,18 +268,31 @@ void KeyValueStore::TryToKeepCopy() {
         std::error_code ignored;
         fs::remove(aside, ignored);
         nextCopyTry = Time::Elapsed() + CopyRetryPause;
-        if (!std::exchange(copyFailing, true)) {
-            std::set<std::string> waits;
-            for (const std::string& key : held)
-                waits.insert(NameOf(key));
-            untold.push_back(NoCopy(*copyOwed, aside, error, Join(std::vector(waits.begin(), waits.end()), ", ")));
-        }
+        if (!copyTrouble)
+            copyTroubleUntold = true;
+        copyTrouble = CopyTrouble{aside, dynamic_cast<const SaveFile::Full*>(&error) ? "" : error.what()};
         return;
     }
     copyKept = true;
-    copyFailing = false;
+    copyTrouble.reset();
+    copyTroubleUntold = false; // made before the player heard that it couldn't be
     held.clear();
     untold.push_back(Format("{}; the save as it was is kept as {}", *std::exchange(copyOwed, std::nullopt), aside));
+}
+
+// Of the damaged values, those written over, whose writes wait for the copy.
+std::set<std::string> KeyValueStore::Waiting() const {
+    std::set<std::string> waiting;
+    std::ranges::set_intersection(held, unsaved, std::inserter(waiting, waiting.end()));
+    return waiting;
+}
+
+// As the player knows them, each once.
+std::vector<std::string> KeyValueStore::NamesOf(const std::set<std::string>& keys) const {
+    std::set<std::string> words;
+    for (const std::string& key : keys)
+        words.insert(NameOf(key));
+    return {words.begin(), words.end()};
 }
 
 void KeyValueStore::NameValue(std::string key, std::string words) {
@@ -269,8 +308,32 @@ std::string KeyValueStore::WhyKept(std::string_view key) const {
     return Format("{} is damaged", NameOf(key));
 }
 
-// Once the commit has written what it could: a kill while the player reads it loses nothing that could be saved.
+std::string KeyValueStore::WhatIsUnsaved(bool still) const {
+    const std::string_view notSaved = still ? "still not saved" : "not saved";
+    if (failing)
+        return Format("Your progress since saving stopped is {}, as {}", notSaved, whyNotWritten);
+    const std::vector<std::string> waits = NamesOf(Waiting());
+    if (waits.empty())
+        return "";
+    const std::string what = Format("{} {} {}", Capitalised(ListOf(waits)), waits.size() == 1 ? "is" : "are", notSaved);
+    if (!copyTrouble)
+        return Format("{}, as the save as it was is not kept yet", what);
+    if (copyTrouble->error.empty())
+        return Format("{}, as the disk is full: the save as it was can't be kept as {}", what, copyTrouble->aside);
+    return Format("{}, as the save as it was can't be kept as {}: {}", what, copyTrouble->aside, copyTrouble->error);
+}
+
+// Once the commit has written what it could: a kill while the player reads it loses nothing that could be saved. While
+// the copy fails, the player hears of it once, and again with everything that waits whenever another value starts to.
 void KeyValueStore::TellWhatWaits() {
+    if (copyTrouble) {
+        const std::set<std::string> waiting = Waiting();
+        if (copyTroubleUntold || !std::ranges::includes(toldWaiting, waiting)) {
+            const std::string lead = std::exchange(copyTroubleUntold, false) ? *copyOwed + ", and " : "";
+            ReportTrouble(NoCopy(lead, copyTrouble->aside, copyTrouble->error, NamesOf(waiting), !failing));
+            toldWaiting = waiting;
+        }
+    }
     for (const std::string& message : std::exchange(untold, {}))
         ReportTrouble(message);
 }

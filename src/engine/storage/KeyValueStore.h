@@ -56,6 +56,9 @@ public:
     std::string NameOf(std::string_view key) const;
     // Why a copy is kept for a value that can't be read, in the player's words.
     std::string WhyKept(std::string_view key) const;
+    // As the game is about to close: one sentence on what is not saved and why, as things stand; empty when everything
+    // is. With `still`, as after the player tried again.
+    std::string WhatIsUnsaved(bool still = false) const;
 
     // Who also tells the player of a damaged save, or of one that can no longer be written; the log always hears of
     // it. The text is one sentence.
@@ -70,16 +73,27 @@ private:
     void WriteWhatCanBeWritten();
     void ReportTrouble(const std::string& message);
     void TellWhatWaits();
+    std::set<std::string> Waiting() const;
+    std::vector<std::string> NamesOf(const std::set<std::string>& keys) const;
+
+    // Why the copy can't be made.
+    struct CopyTrouble {
+        std::string aside;
+        std::string error; // empty for a full disk, which says enough
+    };
 
     std::map<std::string, std::string, std::less<>> values;
     std::set<std::string> unsaved;
     bool failing = false;
+    std::string whyNotWritten; // while failing
     bool copyKept = false;
     std::optional<std::string> copyOwed;     // why it is needed
     std::set<std::string, std::less<>> held; // the damaged values, whose writes wait for the copy
-    bool copyFailing = false;
-    double nextCopyTry = 0;          // in game time
-    std::vector<std::string> untold; // troubles of the copy, told once the commit has written what it could
+    std::optional<CopyTrouble> copyTrouble;  // while the copy fails
+    bool copyTroubleUntold = false;
+    std::set<std::string> toldWaiting; // of `held`, those that the player was told wait
+    double nextCopyTry = 0;            // in game time
+    std::vector<std::string> untold;   // of the copy, told once the commit has written what it could
     std::map<std::string, std::string, std::less<>> names;
     std::map<std::string, std::string, std::less<>> keptBefore; // damaged values found in a copy, with their text
     std::unique_ptr<SaveFile> file;

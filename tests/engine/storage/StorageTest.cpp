@@ -134,6 +134,7 @@ TEST_F(Saves, ACopyThatCouldNotBeKeptIsTriedAgainSecondsApartAndWhatWaitedIsWrit
     store->Commit();
 
     ExpectError("the saved value \"lives\" is damaged, and the disk is full: the save as it was can't be kept");
+    ExpectError("a saved value is kept unsaved until there is room");
     ExpectError("is kept as");
     {
         const FullDisk full;
@@ -160,8 +161,8 @@ TEST_F(Saves, ACopyThatCouldNotBeKeptIsTriedAgainSecondsApartAndWhatWaitedIsWrit
     }
     EXPECT_GT(frames, 60) << "a few seconds apart";
     EXPECT_LT(frames, 10 * 60);
-    ASSERT_EQ(told.size(), 2U) << "a copy is kept once while the file is open";
-    EXPECT_THAT(told[1], HasSubstr(path + ".damaged"));
+    ASSERT_EQ(told.size(), 3U) << "a copy is kept once while the file is open";
+    EXPECT_THAT(told[2], HasSubstr(path + ".damaged"));
     EXPECT_EQ(SavedIn(atTheTell + "/save.db", "lives"), "5");
     store.reset();
     path += ".damaged";
@@ -179,17 +180,20 @@ protected:
         store->Set("level", "12");
         store->Commit();
         Reopen().NameValue("coins", "your coin count"); // with all of it in the file, and none in its log
+        store->NameValue("lives", "your life count");
     }
-    void FindDamage() {
-        for (const char* key : {"coins", "lives"})
+    void FindDamage(std::initializer_list<const char*> keys = {"coins", "lives"}) {
+        for (const char* key : keys)
             store->KeepCopy(store->WhyKept(key), key);
     }
+
+    const std::string fullDisk = "the disk is full: the save as it was can't be kept as " + path + ".damaged";
 };
 
 TEST_F(BigSave, WhileTheCopyCanNotBeMadeOnlyTheWritesOverTheDamagedValuesWait) {
-    ExpectError(
-        "your coin count is damaged, and the disk is full: the save as it was can't be kept as " + path +
-        ".damaged, and your coin count is kept unsaved until there is room; the rest of your progress is saved");
+    ExpectError("your coin count is damaged, and " + fullDisk +
+                ", and your coin count and your life count are kept unsaved until there is room; the rest of your "
+                "progress is saved");
     {
         const FullDisk room(RoomForTheWrites);
         FindDamage();
@@ -198,13 +202,76 @@ TEST_F(BigSave, WhileTheCopyCanNotBeMadeOnlyTheWritesOverTheDamagedValuesWait) {
         store->Set("level", "13");
         store->Commit();
         EXPECT_FALSE(store->Flush()) << "the coins and the lives wait";
+        EXPECT_EQ(store->WhatIsUnsaved(), "Your coin count and your life count are not saved, as " + fullDisk);
         store.reset(); // as a kill
     }
-    EXPECT_EQ(told.size(), 1U);
+    EXPECT_EQ(told.size(), 1U) << "one message for what waits together";
     EXPECT_EQ(Reopen().Get("level"), "13");
     EXPECT_EQ(store->Get("coins"), "%%%");
     EXPECT_EQ(store->Get("lives"), "%%");
     EXPECT_FALSE(Files::Exists(path + ".damaged"));
+}
+
+TEST_F(BigSave, WhatWaitsForTheCopyIsToldOnlyOnceItIsWrittenAndAgainWhenMoreWaits) {
+    ExpectError(fullDisk);
+    std::optional<FullDisk> room(RoomForTheWrites);
+    FindDamage({"coins"});
+    store->Commit();
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_EQ(told[0], "your coin count is damaged, and " + fullDisk + " yet, and it will be tried again")
+        << "only read: nothing waits";
+    EXPECT_EQ(store->WhatIsUnsaved(), "");
+
+    const struct {
+        const char* write;
+        const char* damaged;
+        std::size_t toldSoFar;
+        std::string waits;
+    } steps[] = {
+        {"coins", nullptr, 2, "your coin count is"},
+        {"level", "lives", 2, ""},
+        {"lives", nullptr, 3, "your coin count and your life count are"},
+        {"coins", nullptr, 3, ""},
+    };
+    for (const auto& [write, damaged, toldSoFar, waits] : steps) {
+        SCOPED_TRACE(write);
+        if (damaged)
+            FindDamage({damaged});
+        store->Set(write, "7");
+        store->Commit();
+        store->Commit();
+        ASSERT_EQ(told.size(), toldSoFar);
+        if (!waits.empty())
+            EXPECT_EQ(told.back(), fullDisk + ", and " + waits +
+                                       " kept unsaved until there is room; the rest of your progress is saved");
+    }
+    room.reset();
+    EXPECT_EQ(Reopen().Get("level"), "7");
+}
+
+TEST_F(BigSave, WhileNothingCanBeWrittenThePlayerIsNotToldThatTheRestIsSaved) {
+    ExpectError("progress is not being saved");
+    ExpectError("your coin count is damaged, and " + fullDisk);
+    {
+        const FullDisk full;
+        FindDamage({"coins"});
+        store->Set("coins", "4321");
+        store->Set("level", "13");
+        store->Commit();
+        ASSERT_EQ(told.size(), 2U);
+        EXPECT_THAT(told[0], HasSubstr("progress is not being saved"));
+        EXPECT_EQ(told[1], "your coin count is damaged, and " + fullDisk +
+                               ", and your coin count is kept unsaved until there is room");
+        for (const bool still : {false, true})
+            EXPECT_THAT(store->WhatIsUnsaved(still),
+                        HasSubstr(Format("Your progress since saving stopped is {}not saved, as the save {} can't be "
+                                         "written",
+                                         still ? "still " : "", path)));
+    }
+    const FullDisk room(RoomForTheWrites);
+    store->Commit();
+    EXPECT_EQ(store->WhatIsUnsaved(), "Your coin count is not saved, as " + fullDisk)
+        << "once the writes are made, only the coins wait";
 }
 
 TEST_F(BigSave, TheCloseTriesTheCopyAtOnceAndTellsWhetherEverythingIsSaved) {
