@@ -158,8 +158,7 @@ void Application::SaveBeforeClosing() {
     const auto shownBefore = dialogs->Showing();
     for (bool again = false; !store.Flush(); again = true) {
         const std::string question =
-            Format("{}\nMake room on the disk or put the trouble right, then try again; or quit "
-                   "without saving",
+            Format("{}\nMake room on the disk or put the trouble right, then try again; or quit without saving",
                    store.WhatIsUnsaved(again));
         const auto answer = dialogs->Await(
             dialogs->Show(options.title, question,
