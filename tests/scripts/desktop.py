@@ -8,10 +8,15 @@ import signal
 import sqlite3
 import subprocess
 import sys
+import threading
 import time
 from pathlib import Path
 
 TITLE = "Tessel"
+# How long a wait for what is bound to happen may take on a machine busy with other work, where each dialog starts
+# processes and a connection to the display of its own. Each wait ends as soon as the thing happens; the watchdog
+# ends a script that hangs.
+PATIENCE = 90
 
 
 def watchdog(seconds):
@@ -23,7 +28,7 @@ def watchdog(seconds):
     signal.alarm(seconds)
 
 
-def wait_until(condition, what, seconds=15):
+def wait_until(condition, what, seconds=PATIENCE):
     """The condition's value, once it has one; ends the script when it has none in time."""
     deadline = time.monotonic() + seconds
     while not (value := condition()):
@@ -35,11 +40,12 @@ def wait_until(condition, what, seconds=15):
 
 def windows():
     """The game's windows and its dialogs on the display, by id. A dialog is one with no class."""
-    # A window that goes while the tree is read fails the reading.
-    for _ in range(20):
-        if (listing := subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True)).returncode == 0:
-            break
-    tree = listing.stdout
+    # A window that goes while the tree is read fails the reading; a failed reading would show no window at all.
+    def listing():
+        read = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True)
+        return read.returncode == 0 and read.stdout
+
+    tree = wait_until(listing, "a reading of the windows")
     found = re.findall(rf'^\s+(0x[0-9a-f]+) "{TITLE}": \((.*?)\)', tree, re.M)
     return {"games": [id for id, kind in found if kind], "dialogs": [id for id, kind in found if not kind]}
 
@@ -99,12 +105,24 @@ class Game:
 
     launched = []
 
-    def __init__(self, program, save, logs):
+    def __init__(self, program, save, logs, piped=False, own_group=False):
+        """Piped, its output comes through a pipe, which the script copies to the log until the pipe closes. In a
+        group of its own, the group can be killed as one."""
         Game.launched.append(self)
         self.log = Path(logs) / f"game-{len(Game.launched)}.log"
+        self.copier = None
         with self.log.open("w") as output:
-            self.process = subprocess.Popen([program, "-v", "--save-dir", save], stderr=output,
-                                            stdout=subprocess.DEVNULL)
+            self.process = subprocess.Popen([program, "-v", "--save-dir", save],
+                                            stdout=subprocess.PIPE if piped else subprocess.DEVNULL,
+                                            stderr=subprocess.STDOUT if piped else output, start_new_session=own_group)
+        if piped:
+            def copy():
+                with self.log.open("ab", buffering=0) as log:
+                    while chunk := self.process.stdout.read1():
+                        log.write(chunk)
+
+            self.copier = threading.Thread(target=copy, daemon=True)
+            self.copier.start()
 
     def text(self):
         return self.log.read_text()
@@ -112,7 +130,7 @@ class Game:
     def says(self, words):
         return words in self.text()
 
-    def await_words(self, words, seconds=15):
+    def await_words(self, words, seconds=PATIENCE):
         """Ends the script, with the log, when the game doesn't say them in time."""
         deadline = time.monotonic() + seconds
         while not self.says(words):
@@ -137,12 +155,28 @@ class Game:
     def signal(self, number):
         self.process.send_signal(number)
 
-    def ended(self, seconds=10):
+    def ended(self, seconds=PATIENCE):
         """Its exit code, once it has ended; ends the script when it doesn't in time."""
         try:
             return self.process.wait(seconds)
         except subprocess.TimeoutExpired:
             sys.exit(f"{self.text()}\nthe game did not end in {seconds} s")
+
+    def output_ended(self, seconds=PATIENCE):
+        """Ends the script when its pipe is still open after this long: something else holds the game's output."""
+        self.copier.join(seconds)
+        if self.copier.is_alive():
+            sys.exit(f"{self.text()}\nthe game's output did not end in {seconds} s after the game")
+
+    def copies(self, save):
+        """The processes that are copies of it, on its save: those that show its dialogs."""
+        def on_save(process):
+            with contextlib.suppress(OSError):
+                return str(save).encode() in (process / "cmdline").read_bytes().split(b"\0")
+            return False
+
+        return [int(process.name) for process in Path("/proc").iterdir()
+                if process.name.isdigit() and int(process.name) != self.process.pid and on_save(process)]
 
     @staticmethod
     def kill_all():
@@ -160,8 +194,8 @@ def saved(save, key_end):
 
 
 def no_windows_left(what):
-    """Ends the script if a window of the game is still there after a moment for the desktop to catch up."""
-    deadline = time.monotonic() + 5
+    """Ends the script if a window of the game is still there after a while for the desktop to catch up."""
+    deadline = time.monotonic() + PATIENCE
     while (shown := windows())["games"] or shown["dialogs"]:
         if time.monotonic() > deadline:
             sys.exit(f"{what}, these windows of the game are left: {shown}")

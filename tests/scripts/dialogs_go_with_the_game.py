@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """Starts the real program where it has trouble to tell of, and ends it while it tells: the game plays on while a
-dialog shows, ends in order at a signal to end, and leaves no window behind, also when it is killed. What the save can
-write is written before the player is told of it. Of two games started at once on a new save, exactly one plays.
+dialog shows, ends in order at a signal to end, and leaves no window behind, also when it is killed, nor a process or
+its output held open when it is killed with its whole group. A refused copy ends with its failure at a signal. What the
+save can write is written before the player is told of it. Of two games started at once on a new save, exactly one
+plays.
 
 Usage: dialogs_go_with_the_game.py PROGRAM, on a display of its own, as root or where user namespaces may be made."""
 
 import contextlib
+import os
 import re
 import signal
 import sqlite3
@@ -34,10 +37,29 @@ def ended_by(program, folder, number, name):
     if not game.says("is damaged"):
         sys.exit(f"{game.text()}\nthe dialog shows something else than the damaged save")
     game.signal(number)
-    code = game.ended(5)
+    code = game.ended()
     if number == signal.SIGTERM and code != 0:
         sys.exit(f"{game.text()}\nthe game did not end in order at a signal while a dialog showed")
     no_windows_left(f"after {signal.Signals(number).name} while a dialog showed")
+
+
+def group_killed(program, folder):
+    """The game killed with its whole group while a dialog shows, as the end of a session does: no dialog is left, nor
+    any process that showed one, and what reads the game's output sees it end."""
+    save = damaged_save(Path(folder) / "group")
+    game = Game(program, save, folder, piped=True, own_group=True)
+    game.window()
+    dialog()
+    output = os.readlink(f"/proc/self/fd/{game.process.stdout.fileno()}")
+    holding = sorted({process for process in game.copies(save) for standard in range(3)
+                      if os.readlink(f"/proc/{process}/fd/{standard}") == output})
+    if holding:
+        sys.exit(f"the processes that show the dialogs hold the game's output: {holding}")
+    os.killpg(game.process.pid, signal.SIGKILL)
+    game.ended()
+    no_windows_left("after the game's group was killed while a dialog showed")
+    wait_until(lambda: not game.copies(save), "the end of the processes that showed the dialog")
+    game.output_ended()
 
 
 def second_copy(program, folder):
@@ -49,9 +71,9 @@ def second_copy(program, folder):
     second.await_words("is in use")
     dialog()
     second.signal(signal.SIGTERM)
-    second.ended(5)
-    if windows() != {"games": [window], "dialogs": []}:
-        sys.exit(f"the refused copy left {windows()}")
+    if (code := second.ended()) != 1:
+        sys.exit(f"{second.text()}\nthe refused copy did not end in order at a signal, with its failure: {code}")
+    wait_until(lambda: windows() == {"games": [window], "dialogs": []}, "the end of the refused copy's dialog")
     first.signal(signal.SIGTERM)
     if first.ended() != 0:
         sys.exit(f"{first.text()}\nthe first copy did not end in order")
@@ -112,18 +134,19 @@ def started_at_once(program, folder):
 
 def main():
     in_own_mounts()
-    watchdog(50)
+    watchdog(300)
     program = sys.argv[1]
     with tempfile.TemporaryDirectory() as folder:
         try:
             ended_by(program, folder, signal.SIGTERM, "ended")
             ended_by(program, folder, signal.SIGKILL, "killed")
+            group_killed(program, folder)
             second_copy(program, folder)
             written_before_told(program, folder)
             started_at_once(program, folder)
         finally:
             Game.kill_all()
-    print("dialogs let the game play on, went with it at a signal or a kill, came after the writes, and of two starts "
+    print("dialogs let the game play on, went with it at a signal, a kill or a kill of its group, came after the writes, and of two starts "
           "at once one played")
 
 

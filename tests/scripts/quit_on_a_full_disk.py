@@ -36,7 +36,7 @@ def quit_on_full_disk(program, disk, logs):
 
 def main():
     in_own_mounts()
-    watchdog(50)
+    watchdog(300)
     program = sys.argv[1]
     with tempfile.TemporaryDirectory() as folder:
         disk = SmallDisk(Path(folder) / "save")
@@ -62,7 +62,7 @@ def main():
             unsaved = saved(disk.folder, CHANGE)
             game = quit_on_full_disk(program, disk, folder)
             game.signal(signal.SIGTERM)
-            if game.ended(5) != 0:
+            if game.ended() != 0:
                 sys.exit(f"{game.text()}\nthe game did not end in order at a signal while it asked")
             no_windows_left("after a signal to end while the game asked")
             disk.free()

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <sstream>
 #include <tuple>
 #include <utility>
@@ -163,16 +165,27 @@ void Send(int line, const Reply& reply) {
     send(line, &reply, sizeof reply, MSG_NOSIGNAL);
 }
 
-// One dialog, in a process group of its own, so that whatever the library starts to show it goes with it.
+// Ends the dialog's whole group, the library's own processes too.
+void EndDialog(int) {
+    kill(0, SIGKILL);
+}
+
+// One dialog, in a process group of its own, so that whatever the library starts to show it goes with it. It goes
+// with the process that shows the dialogs however that ends, also when it is killed with the game's whole group.
 class Shown {
 public:
     explicit Shown(const Request& request) : ticket(request.ticket) {
         int ends[2];
         if (pipe2(ends, O_CLOEXEC) != 0)
             return;
+        const pid_t server = getpid();
         process = fork();
         if (process == 0) {
             setpgid(0, 0);
+            std::signal(SIGHUP, EndDialog);
+            prctl(PR_SET_PDEATHSIG, SIGHUP);
+            if (getppid() != server) // It ended before it could be told of.
+                EndDialog(SIGHUP);
             close(ends[0]);
             const int button = ShowAndWait(request);
             [[maybe_unused]] const auto written = write(ends[1], &button, sizeof button);
@@ -219,6 +232,13 @@ private:
     if (line > 3)
         close_range(3, line - 1, 0);
     close_range(line + 1, ~0U, 0);
+    // Nor the game's output: whoever reads it through a pipe sees it end with the game.
+    if (const int nothing = open("/dev/null", O_RDWR); nothing >= 0) {
+        for (const int standard : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+            dup2(nothing, standard);
+        if (nothing > STDERR_FILENO)
+            close(nothing);
+    }
     for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE})
         std::signal(signal, SIG_IGN);
     std::optional<Shown> shown;
@@ -346,9 +366,64 @@ void Dialogs::Receive(int waitMilliseconds) {
     }
 }
 
+namespace {
+
+// Written to at a signal to end, which wakes the wait for a dialog that keeps the game from running.
+int askedToEnd = -1;
+
+void AskToEnd(int) {
+    const int error = errno;
+    [[maybe_unused]] const auto written = write(askedToEnd, "", 1);
+    errno = error;
+}
+
+// SDL doesn't handle the signals yet, so they would kill the game where it should end in order.
+class EndAtSignals {
+public:
+    EndAtSignals() {
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0)
+            return;
+        std::tie(wake, askedToEnd) = std::pair(ends[0], ends[1]);
+        struct sigaction action{};
+        action.sa_handler = AskToEnd;
+        sigemptyset(&action.sa_mask);
+        for (std::size_t index = 0; index < std::size(Signals); ++index)
+            sigaction(Signals[index], &action, &before[index]);
+    }
+    ~EndAtSignals() {
+        if (wake < 0)
+            return;
+        for (std::size_t index = 0; index < std::size(Signals); ++index)
+            sigaction(Signals[index], &before[index], nullptr);
+        close(std::exchange(askedToEnd, -1));
+        close(wake);
+    }
+    EndAtSignals(const EndAtSignals&) = delete;
+    EndAtSignals& operator=(const EndAtSignals&) = delete;
+
+    // Readable once a signal came; none when it couldn't be set up.
+    int Wake() const { return wake; }
+
+private:
+    static constexpr int Signals[] = {SIGINT, SIGTERM};
+    int wake = -1;
+    struct sigaction before[std::size(Signals)]{};
+};
+
+} // namespace
+
 void Dialogs::TellAndWait(const std::string& title, const std::string& text) {
+    const EndAtSignals signals;
     Dialogs dialogs;
-    dialogs.Await(dialogs.Show(title, text));
+    const Ticket ticket = dialogs.Show(title, text);
+    while (!dialogs.Answer(ticket)) {
+        pollfd waits[2] = {{dialogs.line, POLLIN, 0}, {signals.Wake(), POLLIN, 0}};
+        if (poll(waits, 2, -1) < 0 && errno != EINTR)
+            return;
+        if (waits[1].revents != 0)
+            return;
+    }
 }
 
 } // namespace engine
