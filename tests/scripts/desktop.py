@@ -17,6 +17,8 @@ TITLE = "Tessel"
 # processes and a connection to the display of its own. Each wait ends as soon as the thing happens; the watchdog
 # ends a script that hangs.
 PATIENCE = 90
+# How long what the game ends may take to go from the display: a window that lingers longer is left behind.
+GOING = 10
 
 
 def watchdog(seconds):
@@ -195,7 +197,7 @@ def saved(save, key_end):
 
 def no_windows_left(what):
     """Ends the script if a window of the game is still there after a while for the desktop to catch up."""
-    deadline = time.monotonic() + PATIENCE
+    deadline = time.monotonic() + GOING
     while (shown := windows())["games"] or shown["dialogs"]:
         if time.monotonic() > deadline:
             sys.exit(f"{what}, these windows of the game are left: {shown}")

@@ -22,6 +22,14 @@ CHANGE = ".Player_LoginTimes"
 PAIRS = 20
 
 
+def standard_of(process, number):
+    """What the process's standard descriptor leads to; nothing once the process is gone."""
+    try:
+        return os.readlink(f"/proc/{process}/fd/{number}")
+    except OSError:
+        return None
+
+
 def damaged_save(folder):
     save = Path(folder)
     save.mkdir(parents=True)
@@ -52,7 +60,7 @@ def group_killed(program, folder):
     dialog()
     output = os.readlink(f"/proc/self/fd/{game.process.stdout.fileno()}")
     holding = sorted({process for process in game.copies(save) for standard in range(3)
-                      if os.readlink(f"/proc/{process}/fd/{standard}") == output})
+                      if standard_of(process, standard) == output})
     if holding:
         sys.exit(f"the processes that show the dialogs hold the game's output: {holding}")
     os.killpg(game.process.pid, signal.SIGKILL)
