@@ -241,9 +241,10 @@ TEST_F(BigSave, WhatWaitsForTheCopyIsToldOnlyOnceItIsWrittenAndAgainWhenMoreWait
         store->Commit();
         store->Commit();
         ASSERT_EQ(told.size(), toldSoFar);
-        if (!waits.empty())
+        if (!waits.empty()) {
             EXPECT_EQ(told.back(), fullDisk + ", and " + waits +
                                        " kept unsaved until there is room; the rest of your progress is saved");
+        }
     }
     room.reset();
     EXPECT_EQ(Reopen().Get("level"), "7");
