@@ -37,7 +37,9 @@ build() {
     cmake --build "build/$preset" --parallel "$jobs" ${1:+--target "$@"}
 }
 
-# on_virtual_display COMMAND...: with a display of its own, and no sound.
+# on_virtual_display COMMAND...: with a display of its own, and no sound. The display doesn't reset when its last
+# client leaves, as a desktop never does: a reset closes the connections being made at that moment, so a window or
+# dialog opened just as a short-lived client (a script reading the windows) leaves would fail to show.
 on_virtual_display() {
-    SDL_AUDIODRIVER=dummy xvfb-run --auto-servernum --server-args='-screen 0 1280x1080x24' "$@"
+    SDL_AUDIODRIVER=dummy xvfb-run --auto-servernum --server-args='-screen 0 1280x1080x24 -noreset' "$@"
 }

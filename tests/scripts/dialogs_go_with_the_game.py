@@ -145,13 +145,15 @@ def main():
     watchdog(300)
     program = sys.argv[1]
     with tempfile.TemporaryDirectory() as folder:
+        steps = [(ended_by, signal.SIGTERM, "ended"), (ended_by, signal.SIGKILL, "killed"), (group_killed,),
+                 (second_copy,), (written_before_told,), (started_at_once,)]
         try:
-            ended_by(program, folder, signal.SIGTERM, "ended")
-            ended_by(program, folder, signal.SIGKILL, "killed")
-            group_killed(program, folder)
-            second_copy(program, folder)
-            written_before_told(program, folder)
-            started_at_once(program, folder)
+            for step, *arguments in steps:
+                try:
+                    step(program, folder, *arguments)
+                except SystemExit as failure:
+                    shown = " ".join(str(getattr(argument, "name", argument)) for argument in arguments)
+                    sys.exit(f"{failure.code}\nin the step: {step.__doc__.split('.')[0]} {shown}".rstrip())
         finally:
             Game.kill_all()
     print("dialogs let the game play on, went with it at a signal, a kill or a kill of its group, came after the writes, and of two starts "
