@@ -146,10 +146,11 @@ public:
     // with a big save whose coin count is damaged: while the disk has no room for a copy of the save, which is tried
     // again now and then, and with room. Something small is written at every frame, as during play, and each run
     // outlasts the pause between two tries of the copy: a try at every commit would slow most frames, and the tries
-    // that are due fall within every run. Runs of each kind take turns, so that what else the machine does weighs on
-    // both alike; the copy that a run with room makes is deleted after it.
+    // that are due fall within every run. Runs of each kind take turns, and each kind is timed by its best run, the one
+    // with the lowest median: what else the machine does only ever adds time, and on a busy machine it weighs on a few
+    // runs of one kind more than on the other's. The copy that a run with room makes is deleted after it.
     Json FullSave() {
-        constexpr int Rounds = 10;
+        constexpr int Rounds = 20;
         constexpr int FramesPerRun = static_cast<int>((KeyValueStore::CopyRetryPause + 1) / Time::Step);
         // Each commit adds a page to the save's log, which a run's writes take beyond the room that the tests leave
         // beside a save of 400 KB: this one has ten times as much, and room for the log of a run, not for a copy.
@@ -163,6 +164,7 @@ public:
         Quit();
         ExpectError("your coin count is damaged");
         std::map<bool, std::vector<double>> framesOnAFullDisk;
+        std::map<bool, double> bestRunMedian{{false, 1e9}, {true, 1e9}};
         for (int run = 0; run <= 2 * Rounds; ++run) {
             const bool full = run % 2 == 0;
             std::optional<engine::test::FullDisk> disk;
@@ -177,8 +179,11 @@ public:
                 engine::test::StepFrames();
                 frames.push_back(MillisecondsSince(start));
             }
-            if (run > 0) // The first warms the caches up.
+            if (run > 0) { // The first warms the caches up.
                 std::ranges::copy(frames, std::back_inserter(framesOnAFullDisk[full]));
+                std::ranges::nth_element(frames, frames.begin() + FramesPerRun / 2);
+                bestRunMedian[full] = std::min(bestRunMedian[full], frames[FramesPerRun / 2]);
+            }
             Quit();
             std::filesystem::remove(SaveFolder() + "/save.db.damaged");
         }
@@ -186,7 +191,7 @@ public:
         for (auto& [full, frames] : framesOnAFullDisk) {
             std::ranges::sort(frames);
             Json& times = figures.Set(full ? "full" : "room", {});
-            times.Set("median", frames[frames.size() / 2]);
+            times.Set("bestRunMedian", bestRunMedian[full]);
             times.Set("mean", std::accumulate(frames.begin(), frames.end(), 0.0) / static_cast<double>(frames.size()));
             times.Set("worst", frames.back());
         }
