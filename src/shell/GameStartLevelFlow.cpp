@@ -145,6 +145,7 @@ void GameStart::RecordWin(int bonusCount, const Statistics& statistics) {
 void GameStart::OweWin(const Statistics& statistics) {
     if (!attemptOpen)
         return;
+    Log::Info("Level {} is won; bonus time follows", playingLevel);
     PlayerPrefService().SetObject(OwedWinKey,
                                   PassLevelInfo{.level = playingLevel, .score = statistics.GetTotalScore()});
     // Or the next launch would take the streak's level for one that was given up.
