@@ -189,6 +189,7 @@ void GameStart::Unzip() {
                                     [this](float loaded) { ShowLaunchProgress(Lerp(resLoadRadio, 1.f, loaded)); });
         });
     SubscribeToBoard();
+    RecordOwedWin();
     if (PlayerPrefService().GetLoginTimes() == 1)
         SDKService().TrackEvent("1_loadsuc_enter_lv", true);
 }
@@ -197,6 +198,7 @@ void GameStart::SubscribeToBoard() {
     Eliminate& board = Eliminate::instance();
     board.AddBackButtonClickEvent(std::bind_front(&GameStart::OnPauseBtnClick, this));
     board.AddGameWinnedEvent(std::bind_front(&GameStart::OnGameWinned, this));
+    board.Manager()->OnGameWinning.Subscribe(this, &GameStart::OweWin);
     board.AddGameLosedEvent(std::bind_front(&GameStart::OnLosed, this));
     board.AddBuyPropEvent([this](PropType propType) { OpenToolBuyWindow(propType, "level"); });
     board.AddUsedPropEvent(std::bind_front(&GameStart::OnUseOneProp, this));
@@ -240,9 +242,13 @@ void GameStart::OnBackPressedHandle() {
 }
 
 void GameStart::OnDestroy() {
-    // A level is won before its bonus time, though the board reports it only afterwards.
+    // A level is won before its bonus time, though the board reports it only afterwards: the rest of it is paid now.
     const auto board = Eliminate::instance().Manager();
-    if (!attemptOpen || (board && board->IsGameWin())) {
+    if (attemptOpen && board && board->IsGameWin()) {
+        attemptOpen = false;
+        RecordWin(0, board->SettleBonusTime());
+    }
+    if (!attemptOpen) {
         Log::Info("正常退出");
         return;
     }

@@ -394,6 +394,8 @@ private:
     void OnPauseBtnClick(const Statistics& statistics);
     void OnGameWinned(int bonusCount, const Statistics& statistics);
     void RecordWin(int bonusCount, const Statistics& statistics);
+    void OweWin(const Statistics& statistics);
+    void RecordOwedWin();
     void OnLosed(const EliminateModule::EliminateLoseInfo& loseInfo);
     void ShowInterstitialThen(const std::string& page, Action next);
     engine::Routine CheckInterstitialAnswered();

@@ -5,6 +5,7 @@
 #include "economy/lives/PlayerLifeService.h"
 #include "economy/progress/LevelGiftService.h"
 #include "economy/progress/LevelService.h"
+#include "economy/progress/PassLevelInfo.h"
 #include "economy/sdk/SDKMessageHandle.h"
 #include "economy/sdk/SDKService.h"
 #include "economy/tracking/OrvelSatisticUtil.h"
@@ -35,7 +36,8 @@ constexpr int FirstPausableLevel = 4;
 constexpr int FirstSyntheticLevel = 11; // special pieces are totalled from here on
 constexpr int FirstRatingLevel = 25;
 constexpr int RatingChancePercent = 30;
-constexpr int GiveUpFrames = 20; // lets the failed window leave before an advertisement covers it
+constexpr int GiveUpFrames = 20;              // lets the failed window leave before an advertisement covers it
+constexpr const char* OwedWinKey = "OwedWin"; // the won level and its score, until the win is recorded
 
 } // namespace
 
@@ -111,8 +113,10 @@ void GameStart::OnGameWinned(int bonusCount, const Statistics& statistics) {
     ReturnFreeMemory();
 }
 
+// The one recording of a win: after the won event, at a close in bonus time, or at the launch after a kill.
 void GameStart::RecordWin(int bonusCount, const Statistics& statistics) {
     auto& prefs = PlayerPrefService();
+    prefs.SetObject(OwedWinKey, PassLevelInfo{});
     if (playingLevel >= FirstSyntheticLevel && prefs.GetLevelWinTimes(playingLevel) == 0)
         prefs.SaveSyntheticCount();
     prefs.SetLevelWinTimes(playingLevel);
@@ -134,6 +138,29 @@ void GameStart::RecordWin(int bonusCount, const Statistics& statistics) {
     }
     ActivityService().ActivityCheck(
         {level, true, isUpgraded, false, TaskCheckPosition::GameWin, bonusCount, &statistics});
+}
+
+// The level is the player's from the frame in which its targets are met, though bonus time ends the attempt. Should
+// the game be killed before then, the next launch records the win with the score so far.
+void GameStart::OweWin(const Statistics& statistics) {
+    if (!attemptOpen)
+        return;
+    Log::Info("Level {} is won; bonus time follows", playingLevel);
+    PlayerPrefService().SetObject(OwedWinKey,
+                                  PassLevelInfo{.level = playingLevel, .score = statistics.GetTotalScore()});
+    // Or the next launch would take the streak's level for one that was given up.
+    RushLevelService().OnRushFinished();
+}
+
+void GameStart::RecordOwedWin() {
+    const auto owed = PlayerPrefService().GetObject<PassLevelInfo>(OwedWinKey);
+    if (owed.IsInvaild())
+        return;
+    playingLevel = owed.level;
+    Statistics statistics;
+    statistics.Level = owed.level;
+    statistics.SetTotalScore(owed.score);
+    RecordWin(0, statistics);
 }
 
 void GameStart::OnSuccessLevel(std::function<void(bool)> successLevelCompleted) {

@@ -2,6 +2,10 @@
 #include "activities/rush/RushLevelService.h"
 #include "board/play/Eliminate.h"
 #include "board/play/EliminateManager.h"
+#include "economy/progress/LevelGiftService.h"
+#include "economy/progress/LevelService.h"
+#include "economy/progress/PassLevelInfo.h"
+#include "engine/core/Clock.h"
 #include "engine/ui/Text.h"
 #include "shell/debug/DebugCommandService.h"
 #include "shell/language/LanguageService.h"
@@ -138,6 +142,74 @@ TEST_F(Interruptions, ClosingTheGameDuringBonusTimeCostsNoLife) {
     Restart();
     EXPECT_EQ(Lives(), 5);
     EXPECT_EQ(Prefs().GetInt("Level7_FailTimes"), 0);
+}
+
+// The level is the player's from the frame in which its targets are met; bonus time only adds to it.
+TEST_F(Interruptions, ALevelWonInBonusTimeIsRecordedOnceHoweverTheGameEnds) {
+    enum class End { Closed, Killed, WonWindow };
+    const struct {
+        const char* how;
+        int level;
+        End end;
+    } cases[] = {
+        {"closed in bonus time", 25, End::Closed},
+        {"killed in bonus time", 29, End::Killed},
+        {"closed on the won window", 31, End::WonWindow},
+    };
+    // Gives the score with which bonus time began.
+    const auto playIntoBonusTime = [this](int level) {
+        EnterLevel(level);
+        WaitUntil("the board", [] { return Game().IsNormalGameState(); });
+        CollectTargets();
+        const auto board = Eliminate::instance().Manager();
+        WaitUntil("bonus time", [&] { return board->CanSkipWinLopping(); });
+        const int score = board->InstantiateStatisticsData().GetTotalScore();
+        StepSeconds(1);
+        EXPECT_FALSE(board->IsWinBonusEnd()) << "the spare moves are still being turned into specials";
+        return score;
+    };
+    const auto theRunIsOn = [](PlayerPrefService& prefs) {
+        prefs.SetRushStartTimeTicks(Clock::Now());
+        prefs.SetBool("EnjoyMarked", true); // or the rating prompt might cover the won window
+    };
+    for (const auto& [how, level, end] : cases) {
+        LaunchAtHome(level, theRunIsOn);
+        const int streak = Prefs().GetContinueRushCount();
+        int scoreAtBonusTime = 0;
+        if (end == End::Killed) {
+            Quit(); // the child has the save to itself
+            const auto playUntilKilled = [&] {
+                Launch();
+                GoHome();
+                static_cast<void>(playIntoBonusTime(level));
+                StepFrames(); // its writes are committed
+                std::raise(SIGKILL);
+            };
+            ASSERT_EXIT(playUntilKilled(), testing::KilledBySignal(SIGKILL), "") << how;
+            Launch();
+        } else {
+            scoreAtBonusTime = playIntoBonusTime(level);
+            if (end == End::WonWindow)
+                WaitForWindow("SuccessWindow", 120);
+            Restart();
+        }
+        const auto record = Prefs().GetObject<PassLevelInfo>(LevelService::PassLevelInfoKey(level));
+        EXPECT_EQ(record.level, level) << how;
+        EXPECT_GE(record.stars, 1) << how;
+        if (end != End::Killed) {
+            EXPECT_GT(record.score, scoreAtBonusTime) << how << ": the spare moves pay";
+        }
+        EXPECT_EQ(Game().CurPlayerLevel(), level + 1) << how;
+        EXPECT_EQ(Lives(), 5) << how;
+        EXPECT_EQ(Game().LevelGiftService().OwedGiftLevel(), Game().LevelGiftService().HasLevelGift(level) ? level : 0)
+            << how;
+        GoHome();
+        Restart();
+        EXPECT_EQ(Prefs().GetLevelWinTimes(level), 1) << how << ", once";
+        EXPECT_EQ(Prefs().GetContinueRushCount(), streak + 1) << how << ", once";
+        EXPECT_EQ(Game().LevelGiftService().OwedGiftLevel(), 0) << how << ", once";
+        EXPECT_EQ(Game().CurPlayerLevel(), level + 1) << how << ", once";
+    }
 }
 
 TEST_F(Interruptions, AfterAKillInALevelThePanelOfTheRaisedLevelClosesOntoTheHomeScreen) {

@@ -266,6 +266,9 @@ public:
     bool IsGameLose() const { return isLose; }
     bool CanSkipWinLopping() const { return canSkipWinLopping; }
     bool IsWinBonusEnd() const { return isWinBonusTimeEnd; }
+    // For a level won and left before its won event: ends bonus time with what a tap would pay, and shows nothing
+    // more. Gives the record that the won event would give.
+    EliminateStatisticsData SettleBonusTime();
     void OnMoveChangeToProp();
     void StartDelayCallLoseEvent(EliminateLoseType loseType, float delay);
     void TriggerGameWinnedEvent();

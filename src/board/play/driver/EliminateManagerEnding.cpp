@@ -19,6 +19,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace EliminateModule {
 
@@ -124,6 +125,14 @@ void EliminateManager::BreakBonuesTime() {
     gamingUI->SetBonusCount(gamingUI->BonusCount() + specials + moves);
     gameScorer->CalculateBreakBonusScore(moves, specials);
     winDelayCallBackTime = NO_DELAY;
+}
+
+EliminateStatisticsData EliminateManager::SettleBonusTime() {
+    if (!std::exchange(isWinBonusTimeEnd, true)) {
+        isWinLoop = false;
+        BreakBonuesTime();
+    }
+    return InstantiateStatisticsData();
 }
 
 Routine EliminateManager::CallBonusDone() {

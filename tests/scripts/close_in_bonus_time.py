@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+"""Plays level 1 in a real window until its targets are met, and ends the game in bonus time: by the window's close,
+at a signal to end, and by a kill. Each time the next launch goes on with level 2.
+
+Usage: close_in_bonus_time.py PROGRAM, on a display of its own."""
+
+import ctypes
+import re
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+from desktop import watchdog
+from play_level_one import Window, choose_swap
+
+WON, LOST = "Level 1 is won; bonus time follows", '"level_fail'
+WON_WINDOW, NEXT_LEVEL = "AnalyticsLevelFinish(1)", "AnalyticsLevelStart(2)"
+INTO_BONUS_TIME = 3  # seconds: the banner is over, and the spare moves are still turning into specials
+SECONDS_ALLOWED = 300
+
+
+def close_window(window):
+    """As a window manager does at the window's close button: it asks the game to close."""
+    x = ctypes.CDLL("libX11.so.6")
+    x.XOpenDisplay.restype = ctypes.c_void_p
+    x.XInternAtom.restype = ctypes.c_ulong
+    x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    x.XFlush.argtypes = x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+    class Event(ctypes.Union):
+        _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+    display = x.XOpenDisplay(None)
+    event = Event()
+    event.xclient.type = 33  # ClientMessage
+    event.xclient.window = int(window)
+    event.xclient.message_type = x.XInternAtom(display, b"WM_PROTOCOLS", False)
+    event.xclient.format = 32
+    event.xclient.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", False)
+    x.XSendEvent(display, int(window), False, 0, ctypes.byref(event))
+    x.XFlush(display)
+    x.XCloseDisplay(display)
+
+
+def launch(program, save, name):
+    """The game on that save, and its log beside it."""
+    log = save.with_name(f"{save.name}-{name}.log")
+    with log.open("w") as output:
+        return subprocess.Popen([program, "-vv", "--save-dir", save], stderr=output), log
+
+
+def into_bonus_time(program, save):
+    """The game on a new save in bonus time, its window and its log; nothing when level 1 was lost or bonus time was
+    short."""
+    game, log = launch(program, save, "play")
+    window, deadline = Window(), time.monotonic() + SECONDS_ALLOWED
+    while WON not in (text := log.read_text()):
+        if LOST in text:
+            game.kill()
+            game.wait()
+            return None
+        if game.poll() is not None or time.monotonic() > deadline:
+            sys.exit(f"{text}\nlevel 1 did not come to an end")
+        window.look()
+        window.drag(*choose_swap(window, re.findall(r"(Match\d):", text)))
+        time.sleep(0.8)
+    time.sleep(INTO_BONUS_TIME)
+    if WON_WINDOW in log.read_text():  # few moves were to spare: this try shows nothing
+        game.kill()
+        game.wait()
+        return None
+    return game, window, log
+
+
+def ended_in_bonus_time(program, folder, how):
+    for attempt in range(1, 5):
+        save = folder / f"{how}-{attempt}"
+        if playing := into_bonus_time(program, save):
+            break
+    else:
+        sys.exit(f"level 1 was never in bonus time for the {how}")
+    game, window, log = playing
+    if how == "close":
+        close_window(window.id)
+    else:
+        game.send_signal(signal.SIGTERM if how == "signal" else signal.SIGKILL)
+    code = game.wait(30)
+    if how != "kill" and (code != 0 or re.search("^error", log.read_text(), re.M)):
+        sys.exit(f"{log.read_text()}\nthe game logged an error or did not end in order at the {how}")
+
+    game, log = launch(program, save, "next")
+    try:
+        deadline = time.monotonic() + 60
+        while NEXT_LEVEL not in log.read_text():
+            if game.poll() is not None or time.monotonic() > deadline:
+                sys.exit(f"{log.read_text()}\nafter the {how} in bonus time, the next launch did not go on to level 2")
+            time.sleep(0.2)
+    finally:
+        game.terminate()
+        game.wait(30)
+
+
+def main():
+    watchdog(900)
+    for how in ("close", "signal", "kill"):
+        with tempfile.TemporaryDirectory() as folder:
+            ended_in_bonus_time(sys.argv[1], Path(folder), how)
+        print(f"level 1 ended in bonus time by the {how}; the next launch went on to level 2")
+
+
+if __name__ == "__main__":
+    main()
