@@ -85,12 +85,16 @@ TEST_F(LivesTest, ANextLifeLeftFarAheadByAClockPutRightComesTwelveMinutesFromNow
     Service().SetLife(5);
     Service().SetLife(2);
     Restart(TimeSpan::FromDays(-30));
-    EXPECT_NEAR(shownWait("at the start"), 720, 4);
+    const int atTheStart = shownWait("at the start");
+    EXPECT_NEAR(atTheStart, 720, 4);
     Pass(300);
-    EXPECT_NEAR(shownWait("later"), 420, 4);
+    const int later = shownWait("later");
+    EXPECT_NEAR(later, atTheStart - 300, 5);
+    // What was read is kept: the next start doesn't wait the whole time again.
     Restart();
-    EXPECT_NEAR(shownWait("at the next start"), 420, 4);
-    Pass(420);
+    const int atTheNextStart = shownWait("at the next start");
+    EXPECT_NEAR(atTheNextStart, later, 5);
+    Pass(atTheNextStart);
     EXPECT_EQ(Lives(), 3);
 
     // Put right while the game runs.

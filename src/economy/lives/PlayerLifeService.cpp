@@ -135,7 +135,8 @@ void PlayerLifeService::DealNormalLifeState() {
     if (life >= MaxLife)
         return;
 
-    const DateTime deadline = KeepNextLifeWithinOneLife(playerPrefService, ReadDeadline(NextLifeDeadlineKey, SecondsPerLife));
+    const DateTime deadline =
+        KeepNextLifeWithinOneLife(playerPrefService, ReadDeadline(NextLifeDeadlineKey, SecondsPerLife));
     if (deadline > Clock::Now())
         DealNormalLifeTimeState(deadline);
     else
