@@ -10,6 +10,7 @@
 #include "economy/shop/InAppPurchaseService.h"
 #include "economy/shop/StorePackageData.h"
 #include "engine/core/Clock.h"
+#include "shell/time/CountdownInfo.h"
 #include "support/game/ActivityTest.h"
 
 namespace Tessel::Framework::MatchGame::test {
@@ -73,6 +74,42 @@ TEST_F(PromotionRules, AnEmptyWheelTakesNoCoins) {
     Game().OpenLotteryWindow("home", {});
     Tap("Pay");
     EXPECT_EQ(Coins(), 900);
+}
+
+TEST_F(PromotionRules, AFreeSpinLeftFarAheadByAClockPutRightIsDueACoolDownFromNow) {
+    const struct {
+        const char* what;
+        int daysAhead; // of the clock that the spin was booked under
+        int spinsToday;
+        bool atMidnight;
+        bool capped;
+    } cases[] = {
+        {"a cool-down booked ahead", 30, 1, false, true},
+        {"the day's last booked ahead", 30, 2, true, true},
+        {"the day's last under the right clock", 0, 2, true, false},
+    };
+    for (const auto& [what, daysAhead, spinsToday, atMidnight, capped] : cases) {
+        SCOPED_TRACE(what);
+        LaunchAtHome(20);
+        Clock::Set(Clock::Now().AddDays(daysAhead));
+        LotteryService& lottery = Game().LotteryService();
+        lottery.SetWatchFreeSpinVideoTimesToday(spinsToday);
+        const DateTime due = atMidnight ? Clock::Now().Date().AddDays(1) : Clock::Now().AddMinutes(10);
+        lottery.SetFreeNextDateTicks(due.Ticks());
+        Restart(TimeSpan::FromDays(-daysAhead));
+        GoHome();
+
+        const DateTime read(Game().LotteryService().FreeNextDateTicks());
+        EXPECT_FALSE(Game().LotteryService().HasFree());
+        if (capped) {
+            EXPECT_NEAR((read - Clock::Now()).TotalSeconds(), 600, 3);
+            EXPECT_LE(Game().LotteryService().FreeCountdown()->RemainTimeSpan().TotalSeconds(), 600);
+        } else {
+            EXPECT_EQ(read, due);
+        }
+        Clock::Set(read);
+        EXPECT_TRUE(Game().LotteryService().HasFree());
+    }
 }
 
 TEST_F(PromotionRules, TheRushStateFollowsTheClockAtLaunchAndItsCountdownsAfterwards) {

@@ -76,6 +76,17 @@ TEST_F(AdsTest, APageCoolsDownRunsOutAndIsBackTheNextDay) {
     EXPECT_FALSE(Ads().HasVideo("freeCoins"));
 }
 
+TEST_F(AdsTest, ACoolDownLeftFarAheadByAClockPutRightEndsItsLengthFromNow) {
+    Pass(30 * 86400);
+    Watch("freeCoins");
+    Restart(TimeSpan::FromDays(-30));
+    EXPECT_FALSE(Ads().HasVideo("freeCoins"));
+    Pass(290);
+    EXPECT_FALSE(Ads().HasVideo("freeCoins"));
+    Pass(15);
+    EXPECT_TRUE(Ads().HasVideo("freeCoins"));
+}
+
 TEST_F(AdsTest, AGroupSharesItsCount) {
     Watch("freeCoinsAfterCloseShop", 6);
     EXPECT_TRUE(Ads().HasVideo("freeCoins"));

@@ -67,6 +67,46 @@ TEST_F(LivesTest, AStartCatchesUpOnTheTimeAway) {
     }
 }
 
+TEST_F(LivesTest, ANextLifeLeftFarAheadByAClockPutRightComesTwelveMinutesFromNow) {
+    // The seconds that the lives window and the home screen show, once the timer that gives the life has ticked.
+    const auto shownWait = [](const char* when) {
+        SCOPED_TRACE(when);
+        std::vector<int> ticks;
+        const auto listening =
+            Service().Messenger().Subscribe<LifeTimeMessage>([&](const auto& tick) { ticks.push_back(tick.Content); });
+        StepSeconds(1.5f);
+        EXPECT_FALSE(ticks.empty());
+        EXPECT_NEAR(Service().SecondsLeft(), ticks.empty() ? -1 : ticks.back(), 1);
+        return Service().SecondsLeft();
+    };
+
+    // Lost under a clock thirty days ahead, and the game started again once it was put right.
+    Clock::Set(Clock::Now().AddDays(30));
+    Service().SetLife(5);
+    Service().SetLife(2);
+    Restart(TimeSpan::FromDays(-30));
+    const int atTheStart = shownWait("at the start");
+    EXPECT_NEAR(atTheStart, 720, 4);
+    Pass(300);
+    const int later = shownWait("later");
+    EXPECT_NEAR(later, atTheStart - 300, 5);
+    // What was read is kept: the next start doesn't wait the whole time again.
+    Restart();
+    const int atTheNextStart = shownWait("at the next start");
+    EXPECT_NEAR(atTheNextStart, later, 5);
+    Pass(atTheNextStart);
+    EXPECT_EQ(Lives(), 3);
+
+    // Put right while the game runs.
+    Clock::Set(Clock::Now().AddDays(30));
+    Service().SetLife(5);
+    Service().SetLife(3);
+    Clock::Set(Clock::Now().AddDays(-30));
+    EXPECT_NEAR(shownWait("while running"), 720, 4);
+    Pass(720);
+    EXPECT_EQ(Lives(), 4);
+}
+
 TEST_F(LivesTest, AStoredCountWithoutADeadlineOrAboveTheCapBecomesFive) {
     for (const int stored : {1, 9}) {
         Game().KnapsackService().SetItemCount(KnapItemType::LifeNum, stored);

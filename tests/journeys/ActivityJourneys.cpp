@@ -3,6 +3,7 @@
 #include "activities/collection/MissionData.h"
 #include "activities/lottery/LotteryService.h"
 #include "activities/rush/RushLevelService.h"
+#include "activities/video/VideoTaskService.h"
 #include "board/play/Eliminate.h"
 #include "engine/core/Clock.h"
 #include "screens/home/MainMenuServiceEntry.h"
@@ -182,6 +183,25 @@ TEST_F(ActivityJourney, VideoTasksComeInRoundsWithAWaitThatSurvivesARestart) {
     TapEntry(Cinema);
     WaitForWindow("VideoTaskWindow");
     EXPECT_EQ(TextOf("Bar"), "0 / 12");
+}
+
+TEST_F(ActivityJourney, AVideoRoundsWaitLeftFarAheadByAClockPutRightEndsTenMinutesFromNow) {
+    LaunchAtHome(28);
+    // As after a round claimed under a clock thirty days ahead.
+    Game().VideoTaskService().SetPlayNextRoundVideoTicks(Cinema, Clock::Now().AddDays(30).AddMinutes(10).Ticks());
+    TapEntry(Cinema);
+    WaitForWindow("VideoTaskWindow");
+    StepSeconds(2);
+    EXPECT_TRUE(Find("Slot1/Wait"));
+    Clock::Set(Clock::Now().AddMinutes(10));
+    StepSeconds(2);
+    EXPECT_FALSE(Find("Slot1/Wait"));
+    GoHome();
+    Restart();
+    GoHome();
+    TapEntry(Cinema);
+    WaitForWindow("VideoTaskWindow");
+    EXPECT_FALSE(Find("Slot1/Wait"));
 }
 
 TEST_F(ActivityJourney, WithoutVideosThereIsNoVideoEntry) {

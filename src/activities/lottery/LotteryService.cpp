@@ -49,10 +49,16 @@ LotteryService::LotteryService(const LotteryData& lotteryData) {
     StartCountdown();
 }
 
-// A due time that can't be read is not long past: the next free spin comes a cool-down from now.
+// A due time that can't be read is not long past: the next free spin comes a cool-down from now. Nor is one further off
+// than a spin now would set: the day's last is due at midnight, any other a cool-down later. It is written back, so
+// that the countdown and the home screen's entry wait for the same time, and that time comes.
 void LotteryService::RestoreFreeNextDate() {
     if (Prefs().UserPrefs().IsDamaged<std::int64_t>(FreeNextDateTicksSaveKey))
-        Prefs().SetLong(FreeNextDateTicksSaveKey, Clock::Now().AddSeconds(cdSeconds).Ticks());
+        return Prefs().SetLong(FreeNextDateTicksSaveKey, Clock::Now().AddSeconds(cdSeconds).Ticks());
+    const double longestWait = IsOverWatchFreeSpinVideoTime() ? TimeUtil::GetRemmainTimeOfDay() : cdSeconds;
+    const DateTime due(FreeNextDateTicks());
+    if (const DateTime near = TimeUtil::NoFurtherThan(due, longestWait); near != due)
+        Prefs().SetLong(FreeNextDateTicksSaveKey, near.Ticks());
 }
 
 void LotteryService::BuildPrizes(const LotteryData& lotteryData) {

@@ -6,6 +6,7 @@
 #include "activities/video/VideoTaskService.h"
 #include "activities/video/VideoTaskTracker.h"
 #include "shell/time/CountdownService.h"
+#include "shell/time/TimeUtil.h"
 
 namespace Tessel::Framework::MatchGame {
 
@@ -51,8 +52,15 @@ bool VideoTaskViewModel::IsRoundFinished(int firstTask) const {
     return true;
 }
 
+// A wait further off than a round's was written under a clock that has since been put back. It is written back near,
+// so that the countdown ends and the next showing of the window waits no longer.
 DateTime VideoTaskViewModel::NextRoundTime() const {
-    return DateTime(Game().VideoTaskService().GetPlayNextRoundVideoTicks(ActivityId()));
+    VideoTaskService& service = Game().VideoTaskService();
+    const DateTime stored(service.GetPlayNextRoundVideoTicks(ActivityId()));
+    const DateTime near = TimeUtil::NoFurtherThan(stored, CdTime * 60.0);
+    if (near != stored)
+        service.SetPlayNextRoundVideoTicks(ActivityId(), near.Ticks());
+    return near;
 }
 
 // The first round that is not finished, or else the last.

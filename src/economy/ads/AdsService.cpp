@@ -55,6 +55,19 @@ PresistentObject<DateTime>& TrackedDate(const std::string& page) {
         PresistentKey::VideoWatchLastDateByID + page);
 }
 
+// A video watched under a clock that has since been put back would wait out far more than its cool-down, which it
+// never does: its cool-down ends that long from now.
+void KeepCoolDownsWithinTheirLength() {
+    for (const AdRow& row : GameStart::Instance().ADsData()) {
+        const std::int64_t lastWatch = Prefs().GetLong(LastTimeKey(row.VideoID), 0);
+        if (row.CdSeconds <= 0 || lastWatch == 0)
+            continue;
+        const DateTime end = DateTime(lastWatch).AddSeconds(row.CdSeconds);
+        if (const DateTime near = TimeUtil::NoFurtherThan(end, row.CdSeconds); near != end)
+            Prefs().SetLong(LastTimeKey(row.VideoID), near.AddSeconds(-row.CdSeconds).Ticks());
+    }
+}
+
 bool Reached(int count, int limit) {
     return limit >= 0 && count >= limit;
 }
@@ -65,6 +78,7 @@ AdsService::AdsService() {
     GameStart::Instance().SDKService().OnVideoReward().Subscribe(this, &AdsService::OnVideoCompleted);
     InitializeWatchVideoTracker();
     ResetCountsOnNewDay();
+    KeepCoolDownsWithinTheirLength();
 }
 
 AdsService::~AdsService() = default;

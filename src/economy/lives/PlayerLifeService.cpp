@@ -40,6 +40,15 @@ int SecondsUntil(DateTime deadline) {
     return ClampCount(TimeUtil::ComputeDeltaTime(deadline, Clock::Now()));
 }
 
+// The timer and the windows read the same deadline, so one that is brought near is written back: read near only, it
+// would stay one life's time away.
+DateTime KeepNextLifeWithinOneLife(PlayerPrefService& prefs, DateTime deadline) {
+    const DateTime near = TimeUtil::NoFurtherThan(deadline, PlayerLifeService::SecondsPerLife);
+    if (near != deadline)
+        prefs.SetObject(NextLifeDeadlineKey, near);
+    return near;
+}
+
 Routine TimePeriodCounter(float period, std::function<void()> callback) {
     for (float elapsed = 0;;) {
         co_await NextFrame();
@@ -76,7 +85,10 @@ PlayerLifeService::~PlayerLifeService() {
 }
 
 int PlayerLifeService::SecondsLeft() const {
-    return SecondsUntil(playerPrefService.GetObject<DateTime>(inifite ? InfiniteDeadlineKey : NextLifeDeadlineKey));
+    if (inifite)
+        return SecondsUntil(playerPrefService.GetObject<DateTime>(InfiniteDeadlineKey));
+    return SecondsUntil(
+        TimeUtil::NoFurtherThan(playerPrefService.GetObject<DateTime>(NextLifeDeadlineKey), SecondsPerLife));
 }
 
 void PlayerLifeService::SetInifite(bool value) {
@@ -123,7 +135,8 @@ void PlayerLifeService::DealNormalLifeState() {
     if (life >= MaxLife)
         return;
 
-    const DateTime deadline = ReadDeadline(NextLifeDeadlineKey, SecondsPerLife);
+    const DateTime deadline =
+        KeepNextLifeWithinOneLife(playerPrefService, ReadDeadline(NextLifeDeadlineKey, SecondsPerLife));
     if (deadline > Clock::Now())
         DealNormalLifeTimeState(deadline);
     else
@@ -131,7 +144,8 @@ void PlayerLifeService::DealNormalLifeState() {
 }
 
 void PlayerLifeService::DealNormalLifeTimeState(DateTime deadline) {
-    normalLifeTimeRoutine = EverySecond([this, deadline] {
+    normalLifeTimeRoutine = EverySecond([this, deadline]() mutable {
+        deadline = KeepNextLifeWithinOneLife(playerPrefService, deadline);
         const int remaining = SecondsUntil(deadline);
         if (!infiniteLifeTimeRoutine)
             messenger.Publish(LifeTimeMessage{this, remaining});

@@ -38,6 +38,10 @@ int GetRemmainTimeOfDay() {
     return 86400 - static_cast<int>(Clock::Now().TimeOfDay().WholeSeconds());
 }
 
+DateTime NoFurtherThan(DateTime deadline, double seconds) {
+    return std::min(deadline, Clock::Now().AddSeconds(seconds));
+}
+
 int GetWeekOfDayIndex(int dayOfWeek) {
     if (dayOfWeek < 0 || dayOfWeek > 6)
         return 0;

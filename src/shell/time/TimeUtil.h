@@ -15,6 +15,9 @@ bool CheckTheNextDay(engine::DateTime time1, engine::DateTime time2);
 std::int64_t ComputeDeltaTime(engine::DateTime time2, engine::DateTime time1);
 // Seconds until the next midnight.
 int GetRemmainTimeOfDay();
+// A wait that the game writes as now plus `seconds` is never further off than that. One that is was written under a
+// clock that has since been put back, and it ends `seconds` from now.
+engine::DateTime NoFurtherThan(engine::DateTime deadline, double seconds);
 // From Sunday 0 ... Saturday 6 to Monday 1 ... Sunday 7; 0 for anything else.
 int GetWeekOfDayIndex(int dayOfWeek);
 
