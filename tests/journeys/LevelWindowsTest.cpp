@@ -116,7 +116,7 @@ TEST_F(LevelWindowsTest, AWinShowsItsResultAndLeadsToTheNextLevelsPanel) {
         MakeTheMove();
         WaitFor<SuccessWindow>(60);
         EXPECT_EQ(TextOf("Title"), Format("Level  {}", level));
-        EXPECT_EQ(TextOf("Panel/Score"), Format("Score : {}", Game().StatisticsData()->GetTotalScore()));
+        EXPECT_EQ(TextOf("Panel/Score"), Format("Score: {}", Game().StatisticsData()->GetTotalScore()));
         EXPECT_TRUE(Find("TwoStars") && !Find("OneStar") && !Find("ThreeStars"));
         EXPECT_TRUE(Find("Target1/Check"));
         DoubleTap("Continue");

@@ -12,7 +12,8 @@ namespace {
 using namespace engine;
 using ViewModuleExtension::GetLocalText;
 
-enum TextId { LevelName = 10, ContinueLabel = 21, ScoreName = 53 };
+// The score line is a pattern of its own in each language, as each sets its colon by its own rule.
+enum TextId { LevelName = 10, ContinueLabel = 21, ScoreLine = 53 };
 
 } // namespace
 
@@ -26,7 +27,7 @@ void SuccessViewModel::OnShow() {
     const int score = statisticsData.GetTotalScore();
     ContinueText = GetLocalText(ContinueLabel);
     TitleText = Format("{}  {}", GetLocalText(LevelName), level);
-    ScoreText = Format("{} : {}", GetLocalText(ScoreName), score);
+    ScoreText = FormatText(GetLocalText(ScoreLine), score);
     ShowStars(game.LevelService().GetStarCount(level, score));
     TargetCollectDisplay::ShowAll(targetCollectDisplays, statisticsData.TargetCollectInfos, false);
 }

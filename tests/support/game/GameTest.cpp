@@ -218,12 +218,17 @@ std::string GameTest::FrontWindow() {
 }
 
 void GameTest::ExpectTextsFit() {
+    // Shrinking takes up the slack of a long word in one language. A text that loses more than 30 % of its font size
+    // has outgrown its field: beside its neighbours it reads as fine print, and wants shorter words or a wider field.
+    constexpr float SMALLEST_SHARE_OF_ITS_SIZE = 0.7f;
     for (const Handle<Object>& root : Global<Scene>().Roots()) {
         for (const Handle<Text>& text : root->GetAllInChildren<Text>()) {
             if (!text->IsRunning())
                 continue;
-            EXPECT_TRUE(text->Layout().Fits()) << text->Owner().Path() << ": " << text->GetText();
-            EXPECT_TRUE(TextLayout::CanShow(text->GetText())) << text->Owner().Path() << ": " << text->GetText();
+            const std::string where = text->Owner().Path() + ": " + text->GetText();
+            EXPECT_TRUE(text->Layout().Fits()) << where;
+            EXPECT_GE(text->Layout().Shrinkage(), SMALLEST_SHARE_OF_ITS_SIZE) << where;
+            EXPECT_TRUE(TextLayout::CanShow(text->GetText())) << where;
         }
     }
 }

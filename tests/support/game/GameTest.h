@@ -97,7 +97,7 @@ protected:
     static std::string TextOf(std::string_view name);
     // The class of the front window, such as "LevelWindow"; empty when none is shown.
     static std::string FrontWindow();
-    // Fails the test for each shown text that sticks out of its box or lacks a glyph.
+    // Fails the test for each shown text that sticks out of its box, is shrunk far below its size or lacks a glyph.
     static void ExpectTextsFit();
 
     // Empty unless it is shown.
