@@ -105,7 +105,7 @@ protected:
 TEST_F(LevelWindowsTest, AWinShowsItsResultAndLeadsToTheNextLevelsPanel) {
     Arrive(7, Easy);
     OpenPanel(7);
-    EXPECT_EQ(TextOf("Title"), "Level  7");
+    EXPECT_EQ(TextOf("Title"), "Level 7");
     EXPECT_EQ(TextOf("Target1/Num"), "3");
     EXPECT_FALSE(Find("Targets/Target2"));
     DoubleTap("Play");
@@ -115,14 +115,14 @@ TEST_F(LevelWindowsTest, AWinShowsItsResultAndLeadsToTheNextLevelsPanel) {
         EXPECT_EQ(Prefs().GetLevelEnterTimes(level), 1);
         MakeTheMove();
         WaitFor<SuccessWindow>(60);
-        EXPECT_EQ(TextOf("Title"), Format("Level  {}", level));
+        EXPECT_EQ(TextOf("Title"), Format("Level {}", level));
         EXPECT_EQ(TextOf("Panel/Score"), Format("Score: {}", Game().StatisticsData()->GetTotalScore()));
         EXPECT_TRUE(Find("TwoStars") && !Find("OneStar") && !Find("ThreeStars"));
         EXPECT_TRUE(Find("Target1/Check"));
         DoubleTap("Continue");
 
         WaitFor<LevelWindow>();
-        EXPECT_EQ(TextOf("Title"), Format("Level  {}", level + 1));
+        EXPECT_EQ(TextOf("Title"), Format("Level {}", level + 1));
         EXPECT_EQ(Lives(), 5);
         Tap("Play");
     }

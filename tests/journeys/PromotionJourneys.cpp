@@ -61,7 +61,7 @@ TEST_F(PromotionJourney, TheStreakWindowOpenedFromItsEntryMarksTheRunsLevelAndCo
     EXPECT_FALSE(Find("Level2/Current"));
     Tap("Continue");
     WaitForWindow("LevelWindow");
-    EXPECT_EQ(TextOf("Title"), "Level  27");
+    EXPECT_EQ(TextOf("Title"), "Level 27");
 }
 
 TEST_F(PromotionJourney, TheWheelStopsOnThePrizeThatItGrants) {

@@ -116,7 +116,7 @@ void LevelViewModel::UpdateLevelHardState(int level) {
     const LevelRow* row = game.LevelService().GetLevelDataItem(level);
     if (!row)
         return;
-    Level = Format("{}  {}", GetLocalText(LevelName), row->ID);
+    Level = Format("{} {}", GetLocalText(LevelName), row->ID); // one space, as every language writes it
     IsHard = row->Type != 0;
     LevelText = GetLocalText(IsHard ? HardLevelName : LevelName);
     const LevelWindowDifficultyConfigs& look = difficulties[IsHard ? 1 : 0];

@@ -26,7 +26,7 @@ void SuccessViewModel::OnShow() {
     const int level = game.PlayingLevel();
     const int score = statisticsData.GetTotalScore();
     ContinueText = GetLocalText(ContinueLabel);
-    TitleText = Format("{}  {}", GetLocalText(LevelName), level);
+    TitleText = Format("{} {}", GetLocalText(LevelName), level); // one space, as every language writes it
     ScoreText = FormatText(GetLocalText(ScoreLine), score);
     ShowStars(game.LevelService().GetStarCount(level, score));
     TargetCollectDisplay::ShowAll(targetCollectDisplays, statisticsData.TargetCollectInfos, false);
