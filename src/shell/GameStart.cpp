@@ -5,6 +5,7 @@
 #include "activities/collection/CollectionActivityFlowerProcessor.h"
 #include "activities/core/ActivityDetectFlowProcessor.h"
 #include "activities/lottery/LotteryFlowProcessor.h"
+#include "activities/lottery/LotteryPrizeFlowProcessor.h"
 #include "activities/lottery/LotteryService.h"
 #include "activities/offer/OnSaleFlowProcessor.h"
 #include "activities/rush/RushFlowProcessor.h"
@@ -168,6 +169,7 @@ void GameStart::RegisterRejectWindows() {
 
 void GameStart::InitFlowProcessors() {
     services.Register<FlowProcessService>()
+        .AddFlowProcessor(std::make_unique<LotteryPrizeFlowProcessor>())
         .AddFlowProcessor(std::make_unique<CollectionActivityFlowerProcessor>())
         .AddFlowProcessor(std::make_unique<RushFlowProcessor>())
         .AddFlowProcessor(std::make_unique<IssueLevelGiftRewardFlowProcessor>())
@@ -209,7 +211,7 @@ void GameStart::SubscribeToBoard() {
 }
 
 void GameStart::OnMapLoadCompleted() {
-    LotteryService().GrantOwedPrize(); // no sooner: the board is told of new boosters
+    LotteryService().GrantPrizeOwedByLastRun(); // no sooner: the board is told of new boosters
     SDKServiceExtension::TrackLoadingSuccess(SDKService(), "home", "home", -1);
     Eliminate::instance().SetLanguage(LanguageService().ShownLanguage());
     AudioServiceExtension::PlayBackgroundMusic();

@@ -13,6 +13,8 @@
 #include "shell/config/SpriteData.h"
 #include "support/game/ActivityTest.h"
 
+#include <gmock/gmock.h>
+
 namespace Tessel::Framework::MatchGame::test {
 namespace {
 
@@ -132,6 +134,69 @@ TEST_F(PromotionJourney, AVideoSpinPaysOnceWhetherItsDialStopsOrTheGameIsClosedW
         EXPECT_EQ(Game().LotteryService().WatchFreeSpinVideoTimesToday(), 2);
         EXPECT_FALSE(Game().LotteryService().HasFree());
     }
+}
+
+// A spin that the end of the run cuts short pays at the next launch, which shows the prize before its other pop-ups.
+class CutShortSpin : public PromotionJourney {
+protected:
+    using Texts = ScriptedHost::Texts;
+
+    CutShortSpin() {
+        LaunchAtHome(20, [](auto&) {
+            UseTable("LotteryData", R"([{"ID": 1, "position": 1, "weights": 1, "reward": 7000001}])");
+        });
+        hammers = Owned(KnapItemType::InHammer);
+    }
+    // A spin for coins, and the window closed while the dial turns.
+    void SpinAndClose() {
+        GoHome();
+        Tap("LotteryEntry");
+        Tap("Pay");
+        WaitUntil("the pointer's tick", [] { return Find("Pointer")->LocalRotation() > 5 && Find("wheel_tick"); });
+        Restart();
+    }
+    // Closes each window that opens by itself, up to the level-start panel; a reward window is named with its cells.
+    Texts PopupsBeforeThePanel() {
+        Texts popups;
+        while (true) {
+            WaitUntil("a pop-up",
+                      [] { return FrontWindow() != "MainMenuWindow" && FrontWindow() != "GameLoadingWindow"; });
+            if (FrontWindow() == "LevelWindow")
+                return popups;
+            popups.push_back(FrontWindow());
+            if (FrontWindow() == "RewardGetCommonWindow")
+                for (const std::string& cell : RewardsShown())
+                    popups.back() += ": " + cell;
+            CloseFrontWindow();
+        }
+    }
+
+    int hammers = 0;
+};
+
+TEST_F(CutShortSpin, ItsPrizeIsShownOnceAtTheNextLaunchBeforeWhatElseIsDueThere) {
+    Restart();
+    const Texts due = PopupsBeforeThePanel();
+    ASSERT_FALSE(due.empty()) << "the launch has pop-ups of its own";
+    SpinAndClose();
+    Texts shown = PopupsBeforeThePanel();
+    EXPECT_EQ(Owned(KnapItemType::InHammer), hammers + 1);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), "RewardGetCommonWindow: hammer 1");
+    shown.erase(shown.begin());
+    EXPECT_EQ(shown, due);
+
+    Restart();
+    EXPECT_EQ(PopupsBeforeThePanel(), due);
+    EXPECT_EQ(Owned(KnapItemType::InHammer), hammers + 1);
+}
+
+TEST_F(CutShortSpin, ItsPrizeIsPaidOnceWhenTheGameIsClosedWhileItIsShown) {
+    SpinAndClose();
+    EXPECT_EQ(RewardsShown(), Texts{"hammer 1"});
+    Restart();
+    EXPECT_THAT(PopupsBeforeThePanel(), ::testing::Not(::testing::Contains(::testing::StartsWith("RewardGetCommon"))));
+    EXPECT_EQ(Owned(KnapItemType::InHammer), hammers + 1);
 }
 
 TEST_F(PromotionJourney, TwoFreeSpinsADayWithAWaitBetween) {

@@ -90,6 +90,11 @@ const KnapsackItemRow* LotteryService::GrantOwedPrize() {
     return pack;
 }
 
+void LotteryService::GrantPrizeOwedByLastRun() {
+    if (const KnapsackItemRow* pack = GrantOwedPrize())
+        unshownPrize = pack;
+}
+
 ResChangedData LotteryService::Context() {
     return ChangeContext(Constant::ActivityId::Lottery, ActivityTrackInfo(Constant::ActivityId::Lottery));
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Tessel::Framework::MatchGame {
@@ -65,6 +66,12 @@ public:
     void OwePrize(int packId);
     // Null when nothing is owed.
     const KnapsackItemRow* GrantOwedPrize();
+    // At launch: grants what a spin cut short by the end of the last run owes, and keeps it to be shown on the home
+    // screen, as the spin would have shown it.
+    void GrantPrizeOwedByLastRun();
+    bool HasUnshownPrize() const { return unshownPrize != nullptr; }
+    // Null when no prize granted at launch waits to be shown; each is taken once.
+    const KnapsackItemRow* TakeUnshownPrize() { return std::exchange(unshownPrize, nullptr); }
     static ResChangedData Context();
 
     // The free spin became due or stopped being due; a second of the wait for it has passed.
@@ -86,6 +93,9 @@ private:
     int watchVideoTimesPerDay = 2;
     int cdSeconds = 0;
     LotteryType curLotterType = LotteryType::Ad;
+    // Only for this run: the prize is paid already, so a run that ends before it is shown neither loses it nor pays it
+    // again.
+    const KnapsackItemRow* unshownPrize = nullptr;
 };
 
 } // namespace Tessel::Framework::MatchGame

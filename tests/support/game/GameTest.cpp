@@ -3,6 +3,7 @@
 #include "board/play/Eliminate.h"
 #include "board/play/EliminateManager.h"
 #include "economy/inventory/KnapsackItemMgr.h"
+#include "economy/inventory/KnapsackItemView.h"
 #include "economy/lives/PlayerLifeService.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Global.h"
@@ -11,9 +12,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/map/Map.h"
 #include "screens/map/MapService.h"
+#include "screens/reward/RewardGetCommonWindow.h"
 #include "shell/loading/GameLoadingWindow.h"
 #include "support/board/DrawnLevel.h"
 
@@ -215,6 +218,14 @@ std::string GameTest::TextOf(std::string_view name) {
 std::string GameTest::FrontWindow() {
     const Window* window = Front().Get();
     return window ? TypeName(typeid(*window)) : std::string();
+}
+
+ScriptedHost::Texts GameTest::RewardsShown() {
+    ScriptedHost::Texts cells;
+    for (const auto& cell : WaitFor<RewardGetCommonWindow>()->Owner().GetAllInChildren<KnapsackItemView>())
+        cells.push_back(Format("{} {}", cell->Owner().FindDescendant("Icon")->Get<Image>()->GetSprite().Name(),
+                               cell->Owner().GetInChildren<Text>()->GetText()));
+    return cells;
 }
 
 void GameTest::ExpectTextsFit() {

@@ -97,6 +97,8 @@ protected:
     static std::string TextOf(std::string_view name);
     // The class of the front window, such as "LevelWindow"; empty when none is shown.
     static std::string FrontWindow();
+    // Waits for the reward window and reads its cells, each as "sprite count".
+    static ScriptedHost::Texts RewardsShown();
     // Fails the test for each shown text that sticks out of its box, is shrunk far below its size or lacks a glyph.
     static void ExpectTextsFit();
 

@@ -1,12 +1,9 @@
 #include "support/game/ShoppingTest.h"
 
-#include "economy/inventory/KnapsackItemView.h"
 #include "economy/shop/BankCoinView.h"
 #include "economy/shop/StorePackageData.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/ui/Text.h"
 #include "screens/reward/RewardGetCommonWindow.h"
 
 namespace Tessel::Framework::MatchGame::test {
@@ -46,14 +43,6 @@ void ShoppingTest::TapInShop(const std::string& entry) {
 void ShoppingTest::CloseShop() {
     Tap(Shop().Owner().FindDescendant("Close"));
     WaitUntil("the shop to close", [] { return !Game().IsBankViewActivated(); });
-}
-
-ShoppingTest::Texts ShoppingTest::RewardsShown() {
-    Texts cells;
-    for (const auto& cell : WaitFor<RewardGetCommonWindow>()->Owner().GetAllInChildren<KnapsackItemView>())
-        cells.push_back(Format("{} {}", cell->Owner().FindDescendant("Icon")->Get<Image>()->GetSprite().Name(),
-                               cell->Owner().GetInChildren<Text>()->GetText()));
-    return cells;
 }
 
 ShoppingTest::Texts ShoppingTest::CollectRewards() {

@@ -19,9 +19,7 @@ protected:
     void TapInShop(const std::string& entry);
     void CloseShop();
 
-    // Waits for the reward window and reads its cells, each as "sprite count".
-    static Texts RewardsShown();
-    // The same, and then taps it away.
+    // Reads the reward window as RewardsShown does, and then taps it away.
     Texts CollectRewards();
 };
 
