@@ -245,7 +245,8 @@ public:
     void SetReviveTimes(int times) { reviveTimes = times; }
     std::vector<EliminateModule::PrePropType>& PreProps() { return preProps; }
     // The free booster that a video paid for, owed in the save for the level that it was watched for until that level
-    // starts: true while the playing level is that level (GameStartBoard.cpp).
+    // starts, whatever is watched for other levels meanwhile: true while the playing level is owed one
+    // (GameStartBoard.cpp).
     bool IsHaveWatchFreeBossterVideo() const;
     void SetIsHaveWatchFreeBossterVideo(bool value);
     bool IsUpgraded() const { return isUpgraded; }

@@ -17,6 +17,8 @@
 #include "shell/prefs/PlayerPrefService.h"
 #include "shell/tools/EnumTranlater.h"
 
+#include <set>
+
 namespace Tessel::Framework::MatchGame {
 
 using namespace EliminateModule;
@@ -24,7 +26,28 @@ using namespace PublicTools_Kelvast::EnumTranlater;
 
 namespace {
 
+// The levels for which a video has paid a free booster that the level has not had yet: one video's does not take the
+// place of another's.
+constexpr const char* FreeBoosterLevelsSaveKey = "[GameStart][FreeBoosterVideoLevels]";
+// The one owed level that saves of older versions keep; it is owed as well until the list is next written.
 constexpr const char* FreeBoosterLevelSaveKey = "[GameStart][FreeBoosterVideoLevel]";
+
+std::set<int> OwedFreeBoosterLevels(const PlayerPrefService& prefs) {
+    const auto listed = prefs.GetObject<std::vector<int>>(FreeBoosterLevelsSaveKey);
+    std::set<int> owed(listed.begin(), listed.end());
+    if (const int level = prefs.GetInt(FreeBoosterLevelSaveKey); level > 0)
+        owed.insert(level);
+    return owed;
+}
+
+// The list first: a game that stops between the two writes still owes the older version's level.
+void SaveOwedFreeBoosterLevels(PlayerPrefService& prefs, const std::set<int>& owed) {
+    engine::Json levels = engine::Json::Array();
+    for (const int level : owed)
+        levels.Append(level);
+    prefs.SetObject(FreeBoosterLevelsSaveKey, levels);
+    prefs.SetInt(FreeBoosterLevelSaveKey, 0);
+}
 
 } // namespace
 
@@ -54,13 +77,18 @@ EliminatePrePropData GameStart::GetEliminatePrePropData() const {
 }
 
 bool GameStart::IsHaveWatchFreeBossterVideo() const {
-    return playingLevel > 0 && PlayerPrefService().GetInt(FreeBoosterLevelSaveKey) == playingLevel;
+    return playingLevel > 0 && OwedFreeBoosterLevels(PlayerPrefService()).contains(playingLevel);
 }
 
 // Written in the frame of the video's reward, with the count of the day's videos, so that a game closed before the
 // level has started still has the booster for it.
 void GameStart::SetIsHaveWatchFreeBossterVideo(bool value) {
-    PlayerPrefService().SetInt(FreeBoosterLevelSaveKey, value ? playingLevel : 0);
+    std::set<int> owed = OwedFreeBoosterLevels(PlayerPrefService());
+    if (value)
+        owed.insert(playingLevel);
+    else
+        owed.erase(playingLevel);
+    SaveOwedFreeBoosterLevels(PlayerPrefService(), owed);
 }
 
 std::optional<EliminateRushRewardData> GameStart::GetRushRewardData() const {

@@ -23,6 +23,8 @@
 #include "support/board/DrawnLevel.h"
 #include "support/game/GameTest.h"
 
+#include <filesystem>
+
 namespace Tessel::Framework::MatchGame::test {
 namespace {
 
@@ -350,6 +352,55 @@ TEST_F(LevelWindowsTest, AFreeBoosterIsKeptForItsLevelOverAClosedGameAndGivenOnc
     TapPlay();
     WaitForPlay();
     EXPECT_EQ(BoostersOnBoard(), 0);
+}
+
+// Level 25's booster is owed by a video watched on its panel before the game was closed, or by a save of a version
+// that kept only one owed level.
+TEST_F(LevelWindowsTest, AFreeBoosterOwedForOneLevelOutlastsAVideoWatchedForAnother) {
+    const std::vector<std::pair<const char*, std::function<void()>>> owings{
+        {"watched",
+         [this] {
+             OpenPanel(25);
+             Tap("WithVideo/Video");
+             WaitUntil("the loading screen", [] { return FrontWindow() == "GameLoadingWindow"; });
+         }},
+        {"saved by an older version", [] { Prefs().SetInt("[GameStart][FreeBoosterVideoLevel]", 25); }},
+    };
+    for (const auto& [owing, oweLevel25] : owings) {
+        SCOPED_TRACE(owing);
+        std::filesystem::remove_all(SaveFolder());
+        std::filesystem::create_directory(SaveFolder());
+        Arrive(26, Long);
+        oweLevel25();
+        Restart(engine::TimeSpan::FromMinutes(3)); // once the panel's video may be watched again
+        GoHome();
+
+        OpenPanel(24);
+        EXPECT_FALSE(Find("Video/Owned"));
+        Tap("WithVideo/Video");
+        WaitForPlay();
+        EXPECT_EQ(BoostersOnBoard(), 1);
+        Restart();
+        GoHome();
+
+        OpenPanel(25);
+        EXPECT_TRUE(Find("Video/Owned"));
+        Tap("PlaySmall");
+        WaitForPlay();
+        EXPECT_EQ(BoostersOnBoard(), 1);
+        Restart();
+        GoHome();
+
+        for (const int level : {25, 24}) {
+            OpenPanel(level);
+            EXPECT_FALSE(Find("Video/Owned")) << level;
+            TapPlay();
+            WaitForPlay();
+            EXPECT_EQ(BoostersOnBoard(), 0) << level;
+            Restart();
+            GoHome();
+        }
+    }
 }
 
 TEST_F(LevelWindowsTest, APauseIsContinuedRetriedAndLeft) {
