@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/storage/Cipher.h"
 #include "engine/storage/KeyValueStore.h"
+#include "support/FailingDisk.h"
 #include "support/Folders.h"
 #include "support/FullDisk.h"
 #include "support/LogTest.h"
@@ -218,6 +219,22 @@ TEST_F(Saves, APlaceThatCanNotBeWrittenIsToldInWordsThePlayerCanActOn) {
         }
         fs::permissions(place, fs::perms::owner_write, fs::perm_options::add);
     }
+}
+
+TEST_F(Saves, ADiskThatFailsIsToldSo) {
+    const FailingDisk disk;
+    Reopen().Set("coins", "900");
+    store->Commit();
+
+    ExpectError("the save " + path + " can't be written: the disk fails; progress is not being saved");
+    FailingDisk::failing = true;
+    store->Set("coins", "950");
+    store->Commit();
+    FailingDisk::failing = false;
+    EXPECT_TRUE(Logged("as the store says: disk I/O error"));
+    store->Commit();
+    EXPECT_EQ(Reopen().Get("coins"), "950");
+    store.reset(); // before the disk
 }
 
 TEST_F(Saves, ADamagedFileIsSetAsideUntouched) {
