@@ -22,15 +22,22 @@ std::string FolderOf(const std::string& savePath) {
     return path.has_parent_path() ? path.parent_path().string() : ".";
 }
 
+// Of a folder that can't be opened, in words that tell the player what to mend.
+std::string WhyNoFolder(int error) {
+    switch (error) {
+    case ENOTDIR: return "a file stands where its folder should be";
+    case ENOENT: return "its folder can't be made";
+    default: return std::strerror(error);
+    }
+}
+
 } // namespace
 
-// Not inherited by a program that the game starts, which could otherwise keep the folder after the game has ended.
 FolderLock::FolderLock(const std::string& savePath) {
-    const std::string path = FolderOf(savePath);
-    folder = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // Not inherited by a program that the game starts, which could otherwise keep the folder after the game has ended.
+    folder = open(FolderOf(savePath).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0)
-        throw Error("the save {} can't be written: {}", savePath,
-                    errno == ENOTDIR ? "a file stands where its folder should be" : std::strerror(errno));
+        throw Error("the save {} can't be written: {}", savePath, WhyNoFolder(errno));
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
     std::minstd_rand pause(std::random_device{}());
     while (flock(folder, LOCK_EX | LOCK_NB) != 0) {
