@@ -9,6 +9,7 @@
 #include "engine/core/Global.h"
 #include "engine/storage/Cipher.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/storage/SaveFile.h"
 #include "shell/GameSettings.h"
 #include "shell/prefs/CryptoPrefs.h"
 #include "shell/tools/EventCenterSimple.h"
@@ -164,9 +165,8 @@ TEST_F(InventoryTest, ADamagedCountIsWrittenOverOnlyOnceTheSaveAsItWasIsKeptEven
     ExpectError("the save as it was is kept as " + SaveFolder() + "/save.db.damaged");
     Quit();
 
-    KeyValueStore kept;
-    kept.Open(SaveFolder() + "/save.db.damaged");
-    EXPECT_EQ(kept.Get(key), damaged);
+    // Looked at, as the game looks at its copies: a store would have the whole folder, which the game takes again.
+    EXPECT_EQ(SaveFile(SaveFolder() + "/save.db.damaged", SaveFile::Access::LookOnly).Read(key), damaged);
     Restart();
     EXPECT_EQ(Coins(), 5);
 }

@@ -12,6 +12,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Global.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/storage/SaveFile.h"
 #include "engine/ui/Image.h"
 #include "screens/home/MainMenuWindow.h"
 #include "screens/map/Map.h"
@@ -223,9 +224,8 @@ TEST_F(FirstSteps, ADamagedPlayerLevelComesBackFromTheLevelResultsAndTakesNothin
     EXPECT_EQ(Game().PlayingLevel(), 30);
     Quit();
 
-    KeyValueStore kept;
-    kept.Open(copy);
-    EXPECT_EQ(kept.Get("mww@7.PlayerLevel"), "%%%");
+    // Looked at, as the game looks at its copies: a store would have the whole folder, which the game takes again.
+    EXPECT_EQ(SaveFile(copy, SaveFile::Access::LookOnly).Read("mww@7.PlayerLevel"), "%%%");
     Restart();
     EXPECT_EQ(Game().CurPlayerLevel(), 30);
     EXPECT_EQ(Coins(), 5000);
@@ -249,9 +249,8 @@ TEST_F(FirstSteps, APlayerLevelThatNoGameWritesComesBackFromTheLevelResultsAsADa
         EXPECT_EQ(Game().CurPlayerLevel(), 30) << level;
         EXPECT_EQ(Coins(), 5000) << level;
 
-        KeyValueStore kept;
-        kept.Open(save + copy);
-        EXPECT_EQ(kept.Get("mww@7.PlayerLevel"), written) << level;
+        // Looked at, as the game looks at its copies: a store would want the whole folder, which the game has.
+        EXPECT_EQ(SaveFile(save + copy, SaveFile::Access::LookOnly).Read("mww@7.PlayerLevel"), written) << level;
     }
 }
 

@@ -107,10 +107,10 @@ TEST_F(Store, AValueThatCannotBeDecodedIsDamagedAndTheSaveIsKeptOnceWhenItIsFoun
         EXPECT_FALSE(prefs.UserPrefs().IsDamaged(key)) << key;
     EXPECT_EQ(told.size(), 1U) << "and not again when they are written over";
 
-    KeyValueStore kept;
-    kept.Open(copy);
+    // Looked at, as the game looks at its copies: a store would want the whole folder, which the game has.
+    SaveFile kept(copy, SaveFile::Access::LookOnly);
     for (const auto& [key, text] : before)
-        EXPECT_EQ(kept.Get(key), text) << key;
+        EXPECT_EQ(kept.Read(key), text) << key;
 }
 
 TEST_F(Store, ASaveIsSetAsideWholeOnlyWhenItHoldsValuesAndTheKeyOpensNoneOfThem) {

@@ -2,11 +2,9 @@
 #include "engine/core/Files.h"
 #include "soak/SoakTest.h"
 #include "support/FullDisk.h"
+#include "support/NoPrivilege.h"
 
 #include <gmock/gmock.h>
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -15,25 +13,10 @@ namespace {
 
 using namespace engine;
 using engine::test::FullDisk;
+using engine::test::NoPrivilege;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 namespace fs = std::filesystem;
-
-// While it lives, a file's permissions bind this process even if it runs as root.
-class NoPrivilege {
-public:
-    NoPrivilege() {
-        syscall(SYS_capget, &header, held.data());
-        auto fewer = held;
-        fewer[0].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
-        syscall(SYS_capset, &header, fewer.data());
-    }
-    ~NoPrivilege() { syscall(SYS_capset, &header, held.data()); }
-
-private:
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    std::array<__user_cap_data_struct, 2> held{};
-};
 
 class BadSave : public SoakTest {
 protected:

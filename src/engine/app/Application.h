@@ -48,7 +48,7 @@ public:
     static std::string UserDataFolder(const std::string& applicationName);
 
     // Opens the window, then steps at 60 Hz and draws, until `Quit` is called or the window closed. Throws a one-line
-    // message when there is no display.
+    // message when there is no display, or when the save can no longer be used.
     void Run();
     // One frame without drawing: host messages, input, the scene, the save commit.
     void Step(float dt = Time::Step);

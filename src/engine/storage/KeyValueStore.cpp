@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
+#include "engine/storage/FolderLock.h"
 #include "engine/storage/SaveFile.h"
 
 #include <algorithm>
@@ -83,6 +84,14 @@ std::string MoveAside(const std::string& path) {
     return aside;
 }
 
+// What a new save that couldn't be made left: the name is free once the one there is set aside, and the folder is the
+// game's own, so nothing else can have made them.
+void RemoveUnmade(const std::string& path) {
+    std::error_code ignored;
+    for (const char* part : {"", "-wal", "-journal"})
+        fs::remove(path + part, ignored);
+}
+
 // "a", "a and b", "a, b and c".
 std::string ListOf(const std::vector<std::string>& pieces) {
     if (pieces.size() < 2)
@@ -122,14 +131,19 @@ KeyValueStore::KeyValueStore() = default;
 KeyValueStore::~KeyValueStore() = default;
 
 void KeyValueStore::Open(const std::string& path) {
+    file.reset();
+    folder.reset();
+    lost.reset();
     std::error_code ignored; // Opening the file tells what is wrong.
     fs::create_directories(fs::path(path).parent_path(), ignored);
+    auto claim = std::make_unique<FolderLock>(path);
     try {
         file = std::make_unique<SaveFile>(path);
         values = file->ReadAll();
     } catch (const SaveFile::Damaged& damage) {
         SetAside(path, damage.what());
     }
+    folder = std::move(claim);
     ForgetWhatWasPending();
 }
 
@@ -141,14 +155,25 @@ void KeyValueStore::StartAnew(std::string_view why) {
     ForgetWhatWasPending();
 }
 
+// The player hears that the game starts anew only once it can.
 void KeyValueStore::SetAside(const std::string& path, const std::string& trouble) {
     TellWhatWaits();
     file.reset();
+    values.clear();
+    const std::string aside = MoveAside(path);
+    try {
+        file = std::make_unique<SaveFile>(path);
+    } catch (const Error& error) {
+        RemoveUnmade(path);
+        ForgetWhatWasPending();
+        lost = Format("{}; it is kept as {} (to bring it back, put that file back as {}), and the game can't start "
+                      "anew, as {}",
+                      trouble, aside, path, error.what());
+        throw Error(*lost);
+    }
     ReportTrouble(Format("{}; it is kept as {}, and the game starts anew (to bring it back, quit the game and put that "
                          "file back as {})",
-                         trouble, MoveAside(path), path));
-    file = std::make_unique<SaveFile>(path);
-    values.clear();
+                         trouble, aside, path));
 }
 
 // Of the file that was open before.
@@ -196,6 +221,8 @@ void KeyValueStore::Changed(std::string_view key) {
 }
 
 void KeyValueStore::Commit() {
+    if (lost)
+        throw Error(*lost);
     if (copyOwed && Time::Elapsed() >= nextCopyTry)
         TryToKeepCopy();
     WriteWhatCanBeWritten();

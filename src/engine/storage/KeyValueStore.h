@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class FolderLock;
 class SaveFile;
 
 // The saved state, `Global<KeyValueStore>()`: texts by key. A write is seen at once, and the application commits the
@@ -20,12 +21,14 @@ public:
     KeyValueStore();
     ~KeyValueStore();
 
-    // Opens or creates the file. A damaged one is set aside, reported in the log, and replaced by an empty one. Throws
-    // when another copy of the game has it open or it can't be written.
+    // Opens or creates the file, once its folder is the store's own: it stays so until the store is closed or opened
+    // again. A damaged file is set aside, reported in the log, and replaced by an empty one. Throws when another copy
+    // of the game has the folder, or the file can't be written; then it has touched nothing.
     void Open(const std::string& path);
 
     // For a sound file whose values the game can't read: sets it aside as it is, reports why, and starts an empty one
-    // in its place, as Open does with a damaged one. `why` follows the name of the save.
+    // in its place, as Open does with a damaged one. `why` follows the name of the save. When no new file can be made
+    // in its place, throws, and so does every later commit: the game can't go on without a save.
     void StartAnew(std::string_view why);
 
     bool Has(std::string_view key) const { return values.contains(key); }
@@ -37,7 +40,7 @@ public:
     // All or nothing. After a failure, which is logged, every later commit tries the writes again until one succeeds.
     // While a copy that `KeepCopy` couldn't make is owed, the writes over the damaged values wait for it, and every
     // other write is made; the copy is tried again every `CopyRetryPause` seconds of game time. What the player is told
-    // of the copy comes after the writes that it let through.
+    // of the copy comes after the writes that it let through. Throws once the store has lost its file.
     void Commit();
     // As the game closes: tries at once whatever waits, the copy included, and tells whether everything is saved.
     bool Flush();
@@ -96,7 +99,9 @@ private:
     std::vector<std::string> untold;   // of the copy, told once the commit has written what it could
     std::map<std::string, std::string, std::less<>> names;
     std::map<std::string, std::string, std::less<>> keptBefore; // damaged values found in a copy, with their text
+    std::unique_ptr<FolderLock> folder;                         // outlives the file
     std::unique_ptr<SaveFile> file;
+    std::optional<std::string> lost; // why the set-aside file could not be replaced
     std::function<void(const std::string&)> tellPlayer;
 };
 

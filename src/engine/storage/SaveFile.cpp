@@ -1,5 +1,6 @@
 #include "engine/storage/SaveFile.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 
 #include <fcntl.h>
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <random>
 #include <thread>
+#include <utility>
 
 namespace engine {
 
@@ -39,6 +41,11 @@ bool HasRoom(const std::string& target, std::int64_t size) {
     close(file);
     unlink(target.c_str());
     return result != ENOSPC && result != EDQUOT && result != EFBIG;
+}
+
+// By this process as it runs, also as a user whose privileges are set aside.
+bool IsWritable(const std::string& path) {
+    return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
 } // namespace
@@ -192,8 +199,27 @@ int SaveFile::Check(int result) const {
     default:
         if (IsOutOfRoom(result))
             throw Full("the save {} can't be written: the disk is full", path);
-        throw Error("the save {} can't be written: {}", path, sqlite3_errstr(result));
+        throw Error("the save {} can't be written: {}", path, WhatIsWrong(result));
     }
+}
+
+// In words that tell the player what to mend; the store's own go to the log, once for as long as they stay the same,
+// as a failing write is tried again at every frame.
+std::string SaveFile::WhatIsWrong(int result) const {
+    const std::string words = sqlite3_errstr(result);
+    if (words != std::exchange(loggedTrouble, words))
+        Log::Warning("The save {} can't be written, as the store says: {}", path, words);
+    const std::filesystem::path file(path);
+    std::error_code unknown;
+    if (std::filesystem::is_directory(file, unknown))
+        return "a folder stands where the save should be";
+    if (std::filesystem::exists(file, unknown) && !IsWritable(path))
+        return "it is read-only";
+    if (!IsWritable(file.has_parent_path() ? file.parent_path().string() : "."))
+        return "its folder is read-only";
+    if ((result & 0xff) == SQLITE_IOERR)
+        return "the disk fails";
+    return words;
 }
 
 // SQLite calls most writes that fail for want of room an input and output error; the system's error tells them apart.

@@ -50,9 +50,11 @@ private:
     void Execute(const char* sql);
     int Check(int result) const;
     bool IsOutOfRoom(int result) const;
+    std::string WhatIsWrong(int result) const;
 
     std::string path;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
+    mutable std::string loggedTrouble; // the store's words, as last logged
 };
 
 } // namespace engine

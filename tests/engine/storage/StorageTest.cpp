@@ -1,24 +1,43 @@
 #include "engine/core/Error.h"
 #include "engine/core/Files.h"
+#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Cipher.h"
 #include "engine/storage/KeyValueStore.h"
+#include "support/FailingDisk.h"
 #include "support/Folders.h"
 #include "support/FullDisk.h"
 #include "support/LogTest.h"
+#include "support/NoPrivilege.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <latch>
+#include <map>
+#include <random>
+#include <thread>
 
 namespace engine::test {
 namespace {
 
+using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
+using testing::StrEq;
 using testing::ThrowsMessage;
 namespace fs = std::filesystem;
+
+std::vector<std::string> FilesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::ranges::sort(names);
+    return names;
+}
 
 std::optional<std::string> SavedIn(const std::string& file, std::string_view key) {
     KeyValueStore save;
@@ -60,9 +79,162 @@ TEST_F(Saves, ASecondGameIsRefused) {
     EXPECT_THAT([&] { KeyValueStore().Open(path); }, ThrowsMessage<Error>(HasSubstr("already running")));
 }
 
+// Two games started at the same moment on a damaged save: the one that plays sets it aside, and the other is told that
+// the save is in use, and touches nothing.
+TEST_F(Saves, OfTwoStartsAtOnceOnADamagedSaveOneSetsItAsideAndTheOtherTouchesNothing) {
+    std::independent_bits_engine<std::mt19937, 8, unsigned> random(1);
+    std::string damaged(40 * 1024, '\0');
+    std::ranges::generate(damaged, [&] { return static_cast<char>(random()); });
+
+    ExpectError("is damaged");
+    for (int pair = 0; pair < 20; ++pair) {
+        const TempFolder place;
+        const std::string save = place / "save.db";
+        Files::WriteText(save, damaged);
+        std::latch start{2};
+        std::optional<KeyValueStore> games[2];
+        std::string refusals[2];
+        {
+            std::vector<std::jthread> launches;
+            for (int which = 0; which < 2; ++which)
+                launches.emplace_back([&, which] {
+                    start.arrive_and_wait();
+                    try {
+                        games[which].emplace().Open(save);
+                    } catch (const Error& error) {
+                        games[which].reset();
+                        refusals[which] = error.what();
+                    }
+                });
+        }
+        ASSERT_NE(games[0].has_value(), games[1].has_value())
+            << (games[0] ? "both played" : refusals[0] + " | " + refusals[1]);
+        EXPECT_THAT(refusals[games[0] ? 1 : 0], HasSubstr("in use"));
+        games[0].reset();
+        games[1].reset();
+        EXPECT_TRUE(Files::ReadText(save + ".damaged") == damaged);
+        EXPECT_THAT(FilesIn(place.Path()), ElementsAre("save.db", "save.db.damaged"));
+    }
+}
+
+// When the save that is set aside can't be replaced, the game can't go on: it is told why, and nothing that it began is
+// left, for a later launch to start anew from without a word.
+TEST_F(Saves, ASaveSetAsideOnAFullDiskIsKeptAsItWasAndTheStoreGoesNoFurther) {
+    const struct {
+        const char* name;
+        std::string why;
+        std::function<void()> damage;
+        std::function<void()> setAside;
+    } cases[] = {
+        {"of another key", "the save " + path + " doesn't open with this store key", [] {},
+         [&] { store->StartAnew("doesn't open with this store key"); }},
+        {"damaged", "the save " + path + " is damaged",
+         [&] {
+             store.reset();
+             Files::WriteText(path, "not a database at all");
+         },
+         [&] { Reopen(); }},
+    };
+    for (const auto& [name, why, damage, setAside] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove_all(folder / "new");
+        Reopen().Set("coins", "900");
+        store->Commit();
+        damage();
+        std::map<std::string, std::string> before;
+        for (const std::string& file : FilesIn(folder / "new"))
+            before[std::string(file).replace(0, 7, "save.db.damaged")] = Files::ReadText(folder / "new/" + file);
+
+        const std::string cantStart =
+            ", and the game can't start anew, as the save " + path + " can't be written: the disk is full";
+        {
+            const FullDisk full;
+            EXPECT_THAT(setAside, ThrowsMessage<Error>(StrEq(why + "; it is kept as " + path +
+                                                             ".damaged (to bring it back, put that file back as " +
+                                                             path + ")" + cantStart)));
+            EXPECT_THAT([&] { store->Commit(); }, ThrowsMessage<Error>(EndsWith(cantStart)));
+        }
+        std::map<std::string, std::string> after;
+        for (const std::string& file : FilesIn(folder / "new"))
+            after[file] = Files::ReadText(folder / "new/" + file);
+        EXPECT_TRUE(after == before) << Join(FilesIn(folder / "new"), ", ");
+        EXPECT_TRUE(told.empty()) << "that the game starts anew";
+        EXPECT_TRUE(store->Flush()) << "nothing is left to save";
+    }
+}
+
 TEST_F(Saves, AnUnwritablePlaceIsRefused) {
     Files::WriteText(folder / "new", "a file, not a folder");
     EXPECT_THAT([&] { Reopen(); }, ThrowsMessage<Error>(HasSubstr("can't be written")));
+}
+
+// What the player is told names what can be mended; the log keeps the store's own words.
+TEST_F(Saves, APlaceThatCanNotBeWrittenIsToldInWordsThePlayerCanActOn) {
+    const std::string place = folder / "new";
+    const auto save = [&] {
+        Reopen().Set("coins", "900");
+        store->Commit();
+        store.reset();
+    };
+    const auto readOnly = [](const std::string& file) {
+        fs::permissions(file, fs::perms::owner_write, fs::perm_options::remove);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> lay;
+        const char* shown;
+        const char* logged;
+    } cases[] = {
+        {"a read-only folder",
+         [&] {
+             fs::create_directory(place);
+             readOnly(place);
+         },
+         "its folder is read-only", "unable to open database file"},
+        {"a read-only folder with a save",
+         [&] {
+             save();
+             readOnly(place);
+         },
+         "its folder is read-only", "attempt to write a readonly database"},
+        {"a read-only save",
+         [&] {
+             save();
+             readOnly(path);
+         },
+         "it is read-only", "attempt to write a readonly database"},
+        {"a folder in place of the save", [&] { fs::create_directories(path); },
+         "a folder stands where the save should be", "unable to open database file"},
+        {"a file in place of the folder", [&] { Files::WriteText(place, "a file, not a folder"); },
+         "a file stands where its folder should be", nullptr},
+    };
+    for (const auto& [name, lay, shown, logged] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove_all(place);
+        lay();
+        const NoPrivilege ordinaryUser;
+        EXPECT_THAT([&] { Reopen(); }, ThrowsMessage<Error>(StrEq("the save " + path + " can't be written: " + shown)));
+        if (logged) {
+            EXPECT_TRUE(Logged(logged));
+        }
+        fs::permissions(place, fs::perms::owner_write, fs::perm_options::add);
+    }
+}
+
+TEST_F(Saves, ADiskThatFailsIsToldSo) {
+    const FailingDisk disk;
+    Reopen().Set("coins", "900");
+    store->Commit();
+
+    ExpectError("the save " + path + " can't be written: the disk fails; progress is not being saved");
+    FailingDisk::failing = true;
+    store->Set("coins", "950");
+    store->Commit();
+    FailingDisk::failing = false;
+    EXPECT_TRUE(Logged("as the store says: disk I/O error"));
+    store->Commit();
+    EXPECT_EQ(Reopen().Get("coins"), "950");
+    store.reset(); // before the disk
 }
 
 TEST_F(Saves, ADamagedFileIsSetAsideUntouched) {
@@ -286,6 +458,7 @@ TEST_F(BigSave, TheCloseTriesTheCopyAtOnceAndTellsWhetherEverythingIsSaved) {
     }
     EXPECT_TRUE(store->Flush());
     EXPECT_EQ(Reopen().Get("coins"), "4321");
+    store.reset(); // A store has the whole folder of its save.
     EXPECT_EQ(SavedIn(path + ".damaged", "coins"), "%%%");
 }
 
