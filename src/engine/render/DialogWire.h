@@ -2,6 +2,7 @@
 
 #include "engine/render/Dialogs.h"
 
+#include <cstdint>
 #include <optional>
 
 // How the game speaks with the process that shows its dialogs, over a stream socket: the game sends a dialog to show

@@ -271,7 +271,7 @@ void Dialogs::SendUnseen() {
 }
 
 void Dialogs::AnswerUnseen(int button) {
-    Answer(unseen, button);
+    AnswerAll(unseen, button);
     if (button == NotShown) {
         for (Message& message : unseen)
             Add(notShown, std::move(message));
@@ -280,7 +280,7 @@ void Dialogs::AnswerUnseen(int button) {
     carrier.reset();
 }
 
-void Dialogs::Answer(const std::vector<Message>& messages, int button) {
+void Dialogs::AnswerAll(const std::vector<Message>& messages, int button) {
     for (const Message& message : messages)
         answers.insert_or_assign(message.ticket, message.asks || button < 0 ? button : 0);
 }
@@ -328,7 +328,7 @@ int Dialogs::ShowHereWhatWasNotShown(Ticket ticket) {
     const int button = showHere(together);
     if (button == NotShown)
         Log::Warning("No dialog could show the player that");
-    Answer(std::exchange(notShown, {}), button);
+    AnswerAll(std::exchange(notShown, {}), button);
     return answers.at(ticket);
 }
 

@@ -79,7 +79,7 @@ private:
     void SendUnseen();
     void Receive(int waitMilliseconds);
     void AnswerUnseen(int button);
-    void Answer(const std::vector<Message>& messages, int button);
+    void AnswerAll(const std::vector<Message>& messages, int button);
     int ShowHereWhatWasNotShown(Ticket ticket);
 
     int line = -1; // to the process that shows them
