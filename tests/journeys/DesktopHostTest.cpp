@@ -2,6 +2,7 @@
 
 #include "economy/lives/PlayerLifeService.h"
 #include "engine/ui/Canvas.h"
+#include "support/FullDisk.h"
 #include "support/game/ShoppingTest.h"
 
 namespace Tessel::Framework::MatchGame::test {
@@ -72,6 +73,28 @@ TEST_F(DesktopHostTest, TheBackKeyAsksBeforeQuitting) {
     Answer("Yes");
     EXPECT_TRUE(Application::Current().IsQuitRequested());
     EXPECT_TRUE(Logged("userexit"));
+}
+
+TEST_F(DesktopHostTest, TheExitPageSaysTheProgressIsSavedOnlyWhileItIs) {
+    const auto noteOnLeaving = [this] {
+        PressKey(Key::Back);
+        StepSeconds(0.5f);
+        const std::string note = TextOf("Panel/Note");
+        PressKey(Key::Back);
+        StepFrames(2);
+        return note;
+    };
+    EXPECT_EQ(noteOnLeaving(), "Your progress is saved. The orchard will wait for you.");
+
+    ExpectError("progress is not being saved");
+    {
+        const engine::test::FullDisk full;
+        Game().PlayerLifeService().SetLife(3);
+        StepFrames(1);
+        EXPECT_EQ(noteOnLeaving(), "Your latest progress isn't saved yet: the game tries again as it closes.");
+    }
+    StepFrames(1);
+    EXPECT_EQ(noteOnLeaving(), "Your progress is saved. The orchard will wait for you.") << "once there is room";
 }
 
 } // namespace

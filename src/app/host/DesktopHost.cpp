@@ -8,7 +8,9 @@
 #include "economy/shop/StorePackageData.h"
 #include "engine/app/Application.h"
 #include "engine/core/Format.h"
+#include "engine/core/Global.h"
 #include "engine/core/Log.h"
+#include "engine/storage/KeyValueStore.h"
 #include "shell/GameStart.h"
 #include "shell/language/ViewModuleExtension.h"
 
@@ -71,7 +73,9 @@ void DesktopHost::Pay(const std::string& sku) {
 void DesktopHost::ShowExit() {
     if (dialog)
         return;
-    dialog = HostDialog::Open("exit", [this](bool leaving) {
+    // It says that the progress is saved only while nothing waits that the close would find unsaved.
+    const bool saved = Global<KeyValueStore>().WhatIsUnsaved().empty();
+    dialog = HostDialog::Open(saved ? "exit" : "exit_unsaved", [this](bool leaving) {
         PostExit(leaving);
         if (!leaving)
             return;

@@ -146,8 +146,9 @@ void Application::Stop() {
     current = nullptr;
 }
 
-// While the window is open, a player who would lose progress is asked first; a test never is. What is told while
-// closing is shown until it is answered.
+// While the window is open, a player who would lose progress is asked first; a test never is. A question that the
+// dialogs' process can't ask is asked by the game itself, and only one that can't be shown at all is taken as leave to
+// lose it. What is told while closing is shown until it is answered.
 void Application::SaveBeforeClosing() {
     KeyValueStore& store = Global<KeyValueStore>();
     Dialogs* dialogs = display ? FindGlobal<Dialogs>() : nullptr;
@@ -163,6 +164,10 @@ void Application::SaveBeforeClosing() {
         const auto answer = dialogs->Await(
             dialogs->Show(options.title, question,
                           {{"Try again", Dialogs::Key::Return}, {"Quit without saving", Dialogs::Key::Escape}}));
+        if (answer == Dialogs::NotShown) {
+            Log::Warning("No question can be shown, so the game closes without saving: {}", store.WhatIsUnsaved(again));
+            return;
+        }
         if (answer != 0) {
             Log::Warning("The game closes without saving what it couldn't save");
             return;

@@ -1,6 +1,7 @@
 #include "engine/render/Dialogs.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/DialogWire.h"
 
 #include <SDL.h>
 #include <fcntl.h>
@@ -22,91 +23,6 @@
 
 namespace engine {
 namespace {
-
-// What the game sends: a dialog to show, as a length and then the fields in order.
-struct Request {
-    Dialogs::Ticket ticket = 0;
-    std::string title, text;
-    std::vector<Dialogs::Button> buttons;
-};
-
-// What comes back.
-struct Reply {
-    Dialogs::Ticket ticket;
-    std::int32_t button;
-};
-
-class Writer {
-public:
-    void Number(std::uint32_t number) { bytes.append(reinterpret_cast<const char*>(&number), sizeof number); }
-    void Text(const std::string& text) {
-        Number(static_cast<std::uint32_t>(text.size()));
-        bytes += text;
-    }
-    // With its length before it.
-    std::string Message() const {
-        Writer whole;
-        whole.Number(static_cast<std::uint32_t>(bytes.size()));
-        return whole.bytes + bytes;
-    }
-
-private:
-    std::string bytes;
-};
-
-class Reader {
-public:
-    explicit Reader(std::string_view bytes) : bytes(bytes) {}
-    std::uint32_t Number() {
-        std::uint32_t number = 0;
-        if (bytes.size() >= sizeof number)
-            std::memcpy(&number, bytes.data(), sizeof number);
-        bytes.remove_prefix(std::min(bytes.size(), sizeof number));
-        return number;
-    }
-    std::string Text() {
-        const std::size_t size = std::min<std::size_t>(Number(), bytes.size());
-        std::string text(bytes.substr(0, size));
-        bytes.remove_prefix(size);
-        return text;
-    }
-
-private:
-    std::string_view bytes;
-};
-
-std::string Encode(const Request& request) {
-    Writer writer;
-    writer.Number(request.ticket);
-    writer.Text(request.title);
-    writer.Text(request.text);
-    writer.Number(static_cast<std::uint32_t>(request.buttons.size()));
-    for (const Dialogs::Button& button : request.buttons) {
-        writer.Number(static_cast<std::uint32_t>(button.key));
-        writer.Text(button.text);
-    }
-    return writer.Message();
-}
-
-// Nothing once the game's end of the line is closed.
-std::optional<Request> Receive(int line) {
-    std::uint32_t size = 0;
-    if (recv(line, &size, sizeof size, MSG_WAITALL) != sizeof size)
-        return std::nullopt;
-    std::string bytes(size, '\0');
-    if (recv(line, bytes.data(), size, MSG_WAITALL) != static_cast<ssize_t>(size))
-        return std::nullopt;
-    Reader reader(bytes);
-    Request request;
-    request.ticket = reader.Number();
-    request.title = reader.Text();
-    request.text = reader.Text();
-    for (std::uint32_t count = reader.Number(); count > 0 && request.buttons.size() < 8; --count) {
-        const auto key = static_cast<Dialogs::Key>(reader.Number());
-        request.buttons.push_back({reader.Text(), key});
-    }
-    return request;
-}
 
 // Each line of a message as a sentence of its own, in short lines: the desktop's dialog doesn't wrap.
 std::string AsSentences(const std::string& text) {
@@ -143,26 +59,22 @@ Uint32 KeyFlags(Dialogs::Key key) {
 }
 
 // Where there is no desktop this fails at once, and the log has the message anyway.
-int ShowAndWait(const Request& request) {
+int ShowAndWait(const Dialogs::Dialog& shown) {
     std::vector<SDL_MessageBoxButtonData> buttons;
-    for (const Dialogs::Button& button : request.buttons)
+    for (const Dialogs::Button& button : shown.buttons)
         buttons.push_back({KeyFlags(button.key), static_cast<int>(buttons.size()), button.text.c_str()});
-    const std::string text = AsSentences(request.text);
+    const std::string text = AsSentences(shown.text);
     const SDL_MessageBoxData dialog{SDL_MESSAGEBOX_WARNING | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
                                     nullptr,
-                                    request.title.c_str(),
+                                    shown.title.c_str(),
                                     text.c_str(),
                                     static_cast<int>(buttons.size()),
                                     buttons.data(),
                                     nullptr};
     int button = Dialogs::NoButton;
     if (SDL_ShowMessageBox(&dialog, &button) != 0)
-        return Dialogs::NoButton;
+        return Dialogs::NotShown;
     return button;
-}
-
-void Send(int line, const Reply& reply) {
-    send(line, &reply, sizeof reply, MSG_NOSIGNAL);
 }
 
 // Ends the dialog's whole group, the library's own processes too.
@@ -174,7 +86,7 @@ void EndDialog(int) {
 // with the process that shows the dialogs however that ends, also when it is killed with the game's whole group.
 class Shown {
 public:
-    explicit Shown(const Request& request) : ticket(request.ticket) {
+    explicit Shown(const DialogWire::Request& request) : ticket(request.ticket) {
         int ends[2];
         if (pipe2(ends, O_CLOEXEC) != 0)
             return;
@@ -187,7 +99,7 @@ public:
             if (getppid() != server) // It ended before it could be told of.
                 EndDialog(SIGHUP);
             close(ends[0]);
-            const int button = ShowAndWait(request);
+            const int button = ShowAndWait(request.dialog);
             [[maybe_unused]] const auto written = write(ends[1], &button, sizeof button);
             _exit(0);
         }
@@ -212,10 +124,11 @@ public:
 
     // A descriptor that becomes readable with the answer; none when it couldn't be shown.
     int Answer() const { return answer; }
+    // Its process ended without one when it was killed.
     int ReadAnswer() const {
-        int button = Dialogs::NoButton;
+        int button = Dialogs::NotShown;
         if (read(answer, &button, sizeof button) != sizeof button)
-            return Dialogs::NoButton;
+            return Dialogs::NotShown;
         return button;
     }
 
@@ -250,19 +163,19 @@ private:
             break;
         }
         if (shown && (waits[1].revents != 0 || shown->Answer() < 0)) {
-            Send(line, {shown->ticket, shown->ReadAnswer()});
+            DialogWire::Send(line, DialogWire::Reply{shown->ticket, shown->ReadAnswer()});
             shown.reset();
         }
         if (waits[0].revents != 0) {
-            const auto request = Receive(line);
+            const auto request = DialogWire::ReceiveRequest(line);
             if (!request)
                 break;
             if (shown)
-                Send(line, {shown->ticket, Dialogs::NoButton});
+                DialogWire::Send(line, DialogWire::Reply{shown->ticket, Dialogs::NoButton});
             shown.reset();
             shown.emplace(*request);
             if (shown->Answer() < 0) {
-                Send(line, {shown->ticket, Dialogs::NoButton});
+                DialogWire::Send(line, DialogWire::Reply{shown->ticket, Dialogs::NotShown});
                 shown.reset();
             }
         }
@@ -273,7 +186,7 @@ private:
 
 } // namespace
 
-Dialogs::Dialogs() {
+Dialogs::Dialogs() : showHere(ShowAndWait) {
     // A copy of a game with a window would take the window with it.
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
         Log::Error("dialogs can't be shown once the window is open");
@@ -299,6 +212,8 @@ Dialogs::Dialogs() {
     shower = process;
 }
 
+Dialogs::Dialogs(int line, ShowHere showHere) : line(line), showHere(std::move(showHere)) {}
+
 Dialogs::~Dialogs() {
     if (line >= 0)
         close(line);
@@ -307,62 +222,148 @@ Dialogs::~Dialogs() {
 }
 
 Dialogs::Ticket Dialogs::Show(const std::string& title, const std::string& text, std::vector<Button> buttons) {
-    if (buttons.empty())
+    const bool asks = !buttons.empty();
+    if (!asks)
         buttons.push_back({"OK", Key::Both});
+    Receive(0); // What the player has closed by now goes with no later dialog.
     const Ticket ticket = ++last;
-    Log::Info("The player is shown: {}", text);
-    std::tie(lastTitle, lastText, lastButtons) = std::tie(title, text, buttons);
-    const std::string message = Encode({ticket, title, text, std::move(buttons)});
-    if (line < 0 || send(line, message.data(), message.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(message.size()))
-        answers.emplace_back(ticket, NoButton);
+    Add(unseen, {ticket, {title, text, std::move(buttons)}, asks});
+    SendUnseen();
     return ticket;
+}
+
+// Shown with an older question, a newer one would leave one of them with buttons that aren't its own.
+void Dialogs::Add(std::vector<Message>& messages, Message message) {
+    if (message.asks) {
+        for (const Message& older : messages) {
+            if (older.asks)
+                answers.insert_or_assign(older.ticket, NoButton);
+        }
+        std::erase_if(messages, [](const Message& older) { return older.asks; });
+    }
+    messages.push_back(std::move(message));
+}
+
+// In the order told, the question last, so that its buttons follow it.
+Dialogs::Dialog Dialogs::Together(const std::vector<Message>& messages) {
+    Dialog together{messages.back().dialog.title, "", messages.back().dialog.buttons};
+    std::vector<const Message*> ordered;
+    for (const Message& message : messages)
+        ordered.push_back(&message);
+    std::ranges::stable_partition(ordered, [](const Message* message) { return !message->asks; });
+    for (const Message* message : ordered) {
+        together.text += (together.text.empty() ? "" : "\n") + message->dialog.text;
+        if (message->asks)
+            together.buttons = message->dialog.buttons;
+    }
+    return together;
+}
+
+void Dialogs::SendUnseen() {
+    const Dialog together = Together(unseen);
+    carrier = ++last;
+    if (line >= 0 && DialogWire::Send(line, {*carrier, together})) {
+        Log::Info("The player is shown: {}", together.text);
+        return;
+    }
+    Log::Warning("No dialog can show the player: {}", together.text);
+    AnswerUnseen(NotShown);
+}
+
+void Dialogs::AnswerUnseen(int button) {
+    AnswerAll(unseen, button);
+    if (button == NotShown) {
+        for (Message& message : unseen)
+            Add(notShown, std::move(message));
+    }
+    unseen.clear();
+    carrier.reset();
+}
+
+void Dialogs::AnswerAll(const std::vector<Message>& messages, int button) {
+    for (const Message& message : messages)
+        answers.insert_or_assign(message.ticket, message.asks || button < 0 ? button : 0);
 }
 
 std::optional<int> Dialogs::Answer(Ticket ticket) {
     Receive(0);
-    const auto found = std::ranges::find(answers, ticket, &std::pair<Ticket, int>::first);
-    if (found != answers.end())
-        return found->second;
-    if (line < 0)
-        return NoButton;
-    return std::nullopt;
+    const auto found = answers.find(ticket);
+    if (found == answers.end())
+        return std::nullopt;
+    return found->second;
 }
+
+namespace {
+
+// The window's close, or a signal to end, which SDL turns into the same event.
+bool AskedToQuit() {
+    if (SDL_WasInit(SDL_INIT_EVENTS) == 0)
+        return false;
+    SDL_PumpEvents();
+    SDL_Event quit;
+    return SDL_PeepEvents(&quit, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT) > 0;
+}
+
+} // namespace
 
 std::optional<int> Dialogs::Await(Ticket ticket) {
     constexpr int EventsEveryMilliseconds = 50;
     for (;;) {
-        if (const auto answer = Answer(ticket))
+        const auto answer = Answer(ticket);
+        const bool showsHere =
+            answer == NotShown && std::ranges::find(notShown, ticket, &Message::ticket) != notShown.end();
+        if (answer && !showsHere)
             return answer;
-        if (SDL_WasInit(SDL_INIT_EVENTS) != 0) {
-            SDL_PumpEvents();
-            if (SDL_Event quit; SDL_PeepEvents(&quit, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT) > 0)
-                return std::nullopt;
-        }
+        if (AskedToQuit())
+            return std::nullopt;
+        if (showsHere)
+            return ShowHereWhatWasNotShown(ticket);
         Receive(EventsEveryMilliseconds);
     }
 }
 
+int Dialogs::ShowHereWhatWasNotShown(Ticket ticket) {
+    const Dialog together = Together(notShown);
+    Log::Info("The player is shown by the game itself: {}", together.text);
+    const int button = showHere(together);
+    if (button == NotShown)
+        Log::Warning("No dialog could show the player that");
+    AnswerAll(std::exchange(notShown, {}), button);
+    return answers.at(ticket);
+}
+
 std::optional<Dialogs::Ticket> Dialogs::Showing() {
-    if (last == 0 || Answer(last))
+    Receive(0);
+    if (!carrier)
         return std::nullopt;
-    return last;
+    return unseen.back().ticket;
 }
 
 void Dialogs::ShowAgain() {
-    if (Showing())
-        Show(std::string(lastTitle), std::string(lastText), lastButtons);
+    Receive(0);
+    if (carrier)
+        SendUnseen();
 }
 
 void Dialogs::Receive(int waitMilliseconds) {
     if (line < 0)
         return;
     for (pollfd wait{line, POLLIN, 0}; poll(&wait, 1, waitMilliseconds) > 0; waitMilliseconds = 0) {
-        Reply reply{};
-        if (recv(line, &reply, sizeof reply, MSG_WAITALL) != sizeof reply) {
+        const auto reply = DialogWire::ReceiveReply(line);
+        if (!reply) {
             close(std::exchange(line, -1)); // Its process is gone, and so are its dialogs.
+            if (carrier) {
+                Log::Warning("The dialogs' process is gone");
+                AnswerUnseen(NotShown);
+            }
             return;
         }
-        answers.emplace_back(reply.ticket, reply.button);
+        // The answer of one that a later dialog took the place of, showing what it showed, is that dialog's.
+        if (reply->ticket != carrier)
+            continue;
+        if (reply->button == NotShown)
+            Log::Warning("That dialog could not be shown");
+        AnswerUnseen(reply->button);
     }
 }
 

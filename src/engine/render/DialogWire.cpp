@@ -1,0 +1,106 @@
+#include "engine/render/DialogWire.h"
+
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+namespace engine::DialogWire {
+namespace {
+
+// A dialog goes as a length and then its fields in order.
+class Writer {
+public:
+    void Number(std::uint32_t number) { bytes.append(reinterpret_cast<const char*>(&number), sizeof number); }
+    void Text(const std::string& text) {
+        Number(static_cast<std::uint32_t>(text.size()));
+        bytes += text;
+    }
+    // With its length before it.
+    std::string Message() const {
+        Writer whole;
+        whole.Number(static_cast<std::uint32_t>(bytes.size()));
+        return whole.bytes + bytes;
+    }
+
+private:
+    std::string bytes;
+};
+
+class Reader {
+public:
+    explicit Reader(std::string_view bytes) : bytes(bytes) {}
+    std::uint32_t Number() {
+        std::uint32_t number = 0;
+        if (bytes.size() >= sizeof number)
+            std::memcpy(&number, bytes.data(), sizeof number);
+        bytes.remove_prefix(std::min(bytes.size(), sizeof number));
+        return number;
+    }
+    std::string Text() {
+        const std::size_t size = std::min<std::size_t>(Number(), bytes.size());
+        std::string text(bytes.substr(0, size));
+        bytes.remove_prefix(size);
+        return text;
+    }
+
+private:
+    std::string_view bytes;
+};
+
+bool SendAll(int line, const void* bytes, std::size_t size) {
+    return send(line, bytes, size, MSG_NOSIGNAL) == static_cast<ssize_t>(size);
+}
+
+bool ReceiveAll(int line, void* bytes, std::size_t size) {
+    return recv(line, bytes, size, MSG_WAITALL) == static_cast<ssize_t>(size);
+}
+
+} // namespace
+
+bool Send(int line, const Request& request) {
+    Writer writer;
+    writer.Number(request.ticket);
+    writer.Text(request.dialog.title);
+    writer.Text(request.dialog.text);
+    writer.Number(static_cast<std::uint32_t>(request.dialog.buttons.size()));
+    for (const Dialogs::Button& button : request.dialog.buttons) {
+        writer.Number(static_cast<std::uint32_t>(button.key));
+        writer.Text(button.text);
+    }
+    const std::string message = writer.Message();
+    return SendAll(line, message.data(), message.size());
+}
+
+std::optional<Request> ReceiveRequest(int line) {
+    std::uint32_t size = 0;
+    if (!ReceiveAll(line, &size, sizeof size))
+        return std::nullopt;
+    std::string bytes(size, '\0');
+    if (!ReceiveAll(line, bytes.data(), size))
+        return std::nullopt;
+    Reader reader(bytes);
+    Request request;
+    request.ticket = reader.Number();
+    request.dialog.title = reader.Text();
+    request.dialog.text = reader.Text();
+    for (std::uint32_t count = reader.Number(); count > 0 && request.dialog.buttons.size() < 8; --count) {
+        const auto key = static_cast<Dialogs::Key>(reader.Number());
+        request.dialog.buttons.push_back({reader.Text(), key});
+    }
+    return request;
+}
+
+bool Send(int line, const Reply& reply) {
+    return SendAll(line, &reply, sizeof reply);
+}
+
+std::optional<Reply> ReceiveReply(int line) {
+    Reply reply;
+    if (!ReceiveAll(line, &reply, sizeof reply))
+        return std::nullopt;
+    return reply;
+}
+
+} // namespace engine::DialogWire
