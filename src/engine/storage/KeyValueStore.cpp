@@ -73,15 +73,25 @@ std::optional<std::string> CopyHolding(const std::string& path, std::string_view
     return std::nullopt;
 }
 
-// Gives the new name.
+// Gives the new name. Its log goes with it, unless there is nothing in it.
 std::string MoveAside(const std::string& path) {
     const std::string aside = NameAside(path);
     std::error_code error;
     fs::rename(path, aside, error);
     if (error)
         throw Error("the save {} can't be read and can't be set aside: {}", path, error.message());
-    fs::rename(path + "-wal", aside + "-wal", error);
+    if (fs::file_size(path + "-wal", error) == 0 && !error)
+        fs::remove(path + "-wal", error);
+    else
+        fs::rename(path + "-wal", aside + "-wal", error);
     return aside;
+}
+
+// What the player does with a save set aside to have it back: the last commits may be in its log.
+std::string BringBack(const std::string& aside, const std::string& path) {
+    if (!IsThere(aside + "-wal"))
+        return Format("put that file back as {}", path);
+    return Format("put that file back as {}, and {}-wal as {}-wal", path, aside, path);
 }
 
 // What a new save that couldn't be made left: the name is free once the one there is set aside, and the folder is the
@@ -158,6 +168,8 @@ void KeyValueStore::StartAnew(std::string_view why) {
 // The player hears that the game starts anew only once it can.
 void KeyValueStore::SetAside(const std::string& path, const std::string& trouble) {
     TellWhatWaits();
+    if (file)
+        file->LeaveAsItIs();
     file.reset();
     values.clear();
     const std::string aside = MoveAside(path);
@@ -166,14 +178,12 @@ void KeyValueStore::SetAside(const std::string& path, const std::string& trouble
     } catch (const Error& error) {
         RemoveUnmade(path);
         ForgetWhatWasPending();
-        lost = Format("{}; it is kept as {} (to bring it back, put that file back as {}), and the game can't start "
-                      "anew, as {}",
-                      trouble, aside, path, error.what());
+        lost = Format("{}; it is kept as {} (to bring it back, {}), and the game can't start anew, as {}", trouble,
+                      aside, BringBack(aside, path), error.what());
         throw Error(*lost);
     }
-    ReportTrouble(Format("{}; it is kept as {}, and the game starts anew (to bring it back, quit the game and put that "
-                         "file back as {})",
-                         trouble, aside, path));
+    ReportTrouble(Format("{}; it is kept as {}, and the game starts anew (to bring it back, quit the game and {})",
+                         trouble, aside, BringBack(aside, path)));
 }
 
 // Of the file that was open before.

@@ -101,6 +101,7 @@ SaveFile::SaveFile(std::string filePath, Access access) : path(std::move(filePat
         const int result = sqlite3_open(path.c_str(), &opened);
         database.reset(opened);
         Check(result);
+        LeaveAsItIs(); // until it is known to be sound
         if (sqlite3_db_readonly(opened, "main"))
             Check(SQLITE_READONLY);
         const int locked = sqlite3_exec(opened, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; ROLLBACK", nullptr,
@@ -118,6 +119,7 @@ SaveFile::SaveFile(std::string filePath, Access access) : path(std::move(filePat
         if (!verdict.NextRow() || verdict.Text(0) != "ok")
             Check(SQLITE_CORRUPT);
     }
+    sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     // With a write-ahead log, a commit is whole or absent after a kill, and doesn't make the frame wait for the disk.
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; BEGIN EXCLUSIVE;"
             "CREATE TABLE IF NOT EXISTS state (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID; COMMIT");
@@ -173,6 +175,10 @@ void SaveFile::CopyTo(const std::string& target) {
     if (!HasRoom(target, CommittedSize()))
         throw Full("the save {} can't be copied to {}: the disk is full", path, target);
     Statement(*this, "VACUUM INTO ?").Run({target});
+}
+
+void SaveFile::LeaveAsItIs() {
+    sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
 // Without its free pages, as a copy has it.

@@ -40,6 +40,9 @@ public:
     void Write(const std::set<std::string>& keys, const Values& values);
     // What was committed, into a new file there. Without room for it, fails at once.
     void CopyTo(const std::string& target);
+    // For a file that is set aside: at its close, it and its log stay as they are, and nothing of the log is moved
+    // into it.
+    void LeaveAsItIs();
     const std::string& Path() const { return path; }
 
 private:

@@ -125,17 +125,19 @@ TEST_F(Saves, ASaveSetAsideOnAFullDiskIsKeptAsItWasAndTheStoreGoesNoFurther) {
         std::string why;
         std::function<void()> damage;
         std::function<void()> setAside;
+        std::string bringBack;
     } cases[] = {
         {"of another key", "the save " + path + " doesn't open with this store key", [] {},
-         [&] { store->StartAnew("doesn't open with this store key"); }},
+         [&] { store->StartAnew("doesn't open with this store key"); },
+         Format("put that file back as {0}, and {0}.damaged-wal as {0}-wal", path)},
         {"damaged", "the save " + path + " is damaged",
          [&] {
              store.reset();
              Files::WriteText(path, "not a database at all");
          },
-         [&] { Reopen(); }},
+         [&] { Reopen(); }, "put that file back as " + path},
     };
-    for (const auto& [name, why, damage, setAside] : cases) {
+    for (const auto& [name, why, damage, setAside, bringBack] : cases) {
         SCOPED_TRACE(name);
         fs::remove_all(folder / "new");
         Reopen().Set("coins", "900");
@@ -149,9 +151,9 @@ TEST_F(Saves, ASaveSetAsideOnAFullDiskIsKeptAsItWasAndTheStoreGoesNoFurther) {
             ", and the game can't start anew, as the save " + path + " can't be written: the disk is full";
         {
             const FullDisk full;
-            EXPECT_THAT(setAside, ThrowsMessage<Error>(StrEq(why + "; it is kept as " + path +
-                                                             ".damaged (to bring it back, put that file back as " +
-                                                             path + ")" + cantStart)));
+            EXPECT_THAT(setAside,
+                        ThrowsMessage<Error>(StrEq(why + "; it is kept as " + path + ".damaged (to bring it back, " +
+                                                   bringBack + ")" + cantStart)));
             EXPECT_THAT([&] { store->Commit(); }, ThrowsMessage<Error>(EndsWith(cantStart)));
         }
         std::map<std::string, std::string> after;
@@ -235,6 +237,27 @@ TEST_F(Saves, ADiskThatFailsIsToldSo) {
     store->Commit();
     EXPECT_EQ(Reopen().Get("coins"), "950");
     store.reset(); // before the disk
+}
+
+// A save that is sound but can't be read with this key may have its last commits in its log: both are set aside as they
+// are, and the player is told to put both back.
+TEST_F(Saves, ASaveSetAsideForItsKeyIsKeptByteForByteWithItsLog) {
+    Reopen().Set("coins", "900");
+    store->Commit();
+    const std::string save = Files::ReadText(path), log = Files::ReadText(path + "-wal");
+    ASSERT_FALSE(log.empty());
+
+    ExpectError("doesn't open with this store key");
+    store->StartAnew("doesn't open with this store key");
+    ASSERT_FALSE(told.empty());
+    EXPECT_THAT(told.back(), EndsWith(Format("put that file back as {0}, and {0}.damaged-wal as {0}-wal)", path)));
+    EXPECT_TRUE(Files::ReadText(path + ".damaged") == save);
+    EXPECT_TRUE(Files::ReadText(path + ".damaged-wal") == log);
+
+    store.reset();
+    fs::rename(path + ".damaged", path);
+    fs::rename(path + ".damaged-wal", path + "-wal");
+    EXPECT_EQ(Reopen().Get("coins"), "900");
 }
 
 TEST_F(Saves, ADamagedFileIsSetAsideUntouched) {
