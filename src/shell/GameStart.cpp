@@ -245,12 +245,7 @@ void GameStart::OnBackPressedHandle() {
 
 void GameStart::OnDestroy() {
     // A level is won before its bonus time, though the board reports it only afterwards: the rest of it is paid now.
-    const auto board = Eliminate::instance().Manager();
-    if (attemptOpen && board && board->IsGameWin()) {
-        attemptOpen = false;
-        RecordWin(0, board->SettleBonusTime());
-    }
-    if (!attemptOpen) {
+    if (SettleWonAttempt() || !attemptOpen) {
         Log::Info("正常退出");
         return;
     }

@@ -396,6 +396,7 @@ private:
     void OnGameWinned(int bonusCount, const Statistics& statistics);
     void RecordWin(int bonusCount, const Statistics& statistics);
     void OweWin(const Statistics& statistics);
+    bool SettleWonAttempt();
     void RecordOwedWin();
     void OnLosed(const EliminateModule::EliminateLoseInfo& loseInfo);
     void ShowInterstitialThen(const std::string& page, Action next);

@@ -2,6 +2,7 @@
 #include "activities/core/ActivityService.h"
 #include "activities/rush/RushLevelService.h"
 #include "board/play/Eliminate.h"
+#include "board/play/EliminateManager.h"
 #include "economy/lives/PlayerLifeService.h"
 #include "economy/progress/LevelGiftService.h"
 #include "economy/progress/LevelService.h"
@@ -38,6 +39,9 @@ constexpr int FirstRatingLevel = 25;
 constexpr int RatingChancePercent = 30;
 constexpr int GiveUpFrames = 20;              // lets the failed window leave before an advertisement covers it
 constexpr const char* OwedWinKey = "OwedWin"; // the won level and its score, until the win is recorded
+// With it, what the level had collected for the collection activity.
+constexpr const char* OwedMissionKey = "[OwedWin][MissionId]";
+constexpr const char* OwedCollectedKey = "[OwedWin][Collected]";
 
 } // namespace
 
@@ -117,6 +121,8 @@ void GameStart::OnGameWinned(int bonusCount, const Statistics& statistics) {
 void GameStart::RecordWin(int bonusCount, const Statistics& statistics) {
     auto& prefs = PlayerPrefService();
     prefs.SetObject(OwedWinKey, PassLevelInfo{});
+    prefs.SetInt(OwedMissionKey, 0);
+    prefs.SetInt(OwedCollectedKey, 0);
     if (playingLevel >= FirstSyntheticLevel && prefs.GetLevelWinTimes(playingLevel) == 0)
         prefs.SaveSyntheticCount();
     prefs.SetLevelWinTimes(playingLevel);
@@ -146,10 +152,24 @@ void GameStart::OweWin(const Statistics& statistics) {
     if (!attemptOpen)
         return;
     Log::Info("Level {} is won; bonus time follows", playingLevel);
-    PlayerPrefService().SetObject(OwedWinKey,
-                                  PassLevelInfo{.level = playingLevel, .score = statistics.GetTotalScore()});
+    auto& prefs = PlayerPrefService();
+    prefs.SetObject(OwedWinKey, PassLevelInfo{.level = playingLevel, .score = statistics.GetTotalScore()});
+    prefs.SetInt(OwedMissionKey, statistics.CollectionCounter.MissionId);
+    prefs.SetInt(OwedCollectedKey, statistics.CollectionCounter.Count);
     // Or the next launch would take the streak's level for one that was given up.
     RushLevelService().OnRushFinished();
+    // A level that is won can't be given up there.
+    TryClosePauseWindow();
+}
+
+// At a close, or at a give-up that the player asked for as the targets were met: the rest of bonus time is paid now.
+bool GameStart::SettleWonAttempt() {
+    const auto board = Eliminate::instance().Manager();
+    if (!attemptOpen || !board || !board->IsGameWin())
+        return false;
+    attemptOpen = false;
+    RecordWin(0, board->SettleBonusTime());
+    return true;
 }
 
 void GameStart::RecordOwedWin() {
@@ -160,6 +180,8 @@ void GameStart::RecordOwedWin() {
     Statistics statistics;
     statistics.Level = owed.level;
     statistics.SetTotalScore(owed.score);
+    statistics.CollectionCounter = {PlayerPrefService().GetInt(OwedMissionKey),
+                                    PlayerPrefService().GetInt(OwedCollectedKey)};
     RecordWin(0, statistics);
 }
 
@@ -194,7 +216,7 @@ void GameStart::OnLosed(const EliminateModule::EliminateLoseInfo& loseInfo) {
 }
 
 void GameStart::ChargeAttempt(const std::string& eventPage) {
-    if (!std::exchange(attemptOpen, false))
+    if (SettleWonAttempt() || !std::exchange(attemptOpen, false))
         return;
     SDKService().FailLevel(playingLevel);
     PlayerLifeService().LifeComputeOnExitGame(eventPage);

@@ -1,4 +1,5 @@
 // What a player can do between two steps of the game: close it, kill it, or change its language.
+#include "activities/collection/CollectionService.h"
 #include "activities/rush/RushLevelService.h"
 #include "board/play/Eliminate.h"
 #include "board/play/EliminateManager.h"
@@ -7,6 +8,7 @@
 #include "economy/progress/PassLevelInfo.h"
 #include "engine/core/Clock.h"
 #include "engine/ui/Text.h"
+#include "screens/pause/PauseWindow.h"
 #include "shell/debug/DebugCommandService.h"
 #include "shell/language/LanguageService.h"
 #include "shell/loading/GameLoadingWindow.h"
@@ -15,6 +17,8 @@
 #include "support/game/ActivityTest.h"
 
 #include <csignal>
+#include <cstdlib>
+#include <iostream>
 #include <regex>
 #include <set>
 
@@ -210,6 +214,55 @@ TEST_F(Interruptions, ALevelWonInBonusTimeIsRecordedOnceHoweverTheGameEnds) {
         EXPECT_EQ(Game().LevelGiftService().OwedGiftLevel(), 0) << how << ", once";
         EXPECT_EQ(Game().CurPlayerLevel(), level + 1) << how << ", once";
     }
+}
+
+// A win met while the pause window is open can't be given up there: the window gives way to bonus time.
+TEST_F(Interruptions, APauseWindowOverAWonLevelGivesWayToItsWin) {
+    LaunchAtHome(20, [](PlayerPrefService& prefs) { prefs.SetBool("EnjoyMarked", true); });
+    EnterLevel(20);
+    WaitUntil("the board", [] { return Game().IsNormalGameState(); });
+    PressKey(Key::Back);
+    WaitFor<PauseWindow>();
+    CollectTargets();
+    const auto board = Eliminate::instance().Manager();
+    WaitUntil("the win", [&] { return board->IsGameWin(); });
+    StepSeconds(1);
+    EXPECT_FALSE(Shown<PauseWindow>()) << "Retry there would give up a level that is won";
+    WaitForWindow("SuccessWindow", 120);
+    EXPECT_EQ(Lives(), 5);
+    Restart();
+    EXPECT_EQ(Prefs().GetLevelWinTimes(20), 1);
+    EXPECT_EQ(Game().CurPlayerLevel(), 21);
+}
+
+// What a level killed in bonus time had collected for the collection activity is the player's too.
+TEST_F(Interruptions, TheCollectiblesOfALevelKilledInBonusTimeAreKept) {
+    const auto collecting = [](PlayerPrefService&) {
+        UseTable("ActivityData", R"([{"ID": 30001, "regular": "0", "window": 4, "icon": 412, "task": "401:1"}])");
+    };
+    LaunchAtHome(7, collecting);
+    Quit(); // the child has the save to itself
+    const auto playUntilKilled = [&] {
+        Launch(collecting);
+        GoHome();
+        EnterLevel(7);
+        const auto board = Eliminate::instance().Manager();
+        for (EliminateModule::test::Bot bot; !board->IsGameWin() && !bot.PlayOneMove();) {
+        }
+        if (!board->IsGameWin())
+            CollectTargets();
+        WaitUntil("bonus time", [&] { return board->CanSkipWinLopping(); });
+        const auto counter = board->InstantiateStatisticsData().CollectionCounter;
+        if (counter.Count == 0)
+            std::exit(2); // nothing to keep: the fixture collected nothing
+        StepFrames();     // its writes are committed
+        std::cerr << "collected " << counter.MissionId << ":" << counter.Count << std::endl;
+        std::raise(SIGKILL);
+    };
+    ASSERT_EXIT(playUntilKilled(), testing::KilledBySignal(SIGKILL), "collected [0-9]+:[1-9]");
+    Launch(collecting);
+    EXPECT_EQ(Game().CurPlayerLevel(), 8);
+    EXPECT_GT(Game().CollectionService().GetCurrency(1), 0);
 }
 
 TEST_F(Interruptions, AfterAKillInALevelThePanelOfTheRaisedLevelClosesOntoTheHomeScreen) {
