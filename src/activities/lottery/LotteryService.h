@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -80,8 +82,9 @@ public:
 
 private:
     void BuildPrizes(const LotteryData& lotteryData);
-    void RestoreFreeNextDate();
+    std::optional<engine::DateTime> RestoredFreeNextDate();
     void StartCountdown();
+    void OnCountdownSecond();
 
     LotteryStateChanged freeStateChanged;
     LotteryStateChanged countdownChanged;
