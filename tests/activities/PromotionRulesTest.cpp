@@ -100,8 +100,10 @@ TEST_F(PromotionRules, AFreeSpinLeftFarAheadByAClockPutRightIsDueACoolDownFromNo
         const DateTime due = atMidnight ? Clock::Now().Date().AddDays(1) : Clock::Now().AddMinutes(10);
         lottery.SetFreeNextDateTicks(due.Ticks());
         if (whileRunning) {
-            Clock::Set(Clock::Now().AddDays(-daysAhead));
+            Clock::Set(Clock::Now().AddMinutes(5).AddDays(-daysAhead));
             StepSeconds(1.5f);
+            const std::string entryText = TextOf("LotteryEntry/Label");
+            EXPECT_TRUE(entryText.starts_with("00:09:") || entryText == "00:10:00") << entryText;
         } else {
             Restart(TimeSpan::FromDays(-daysAhead));
             GoHome();

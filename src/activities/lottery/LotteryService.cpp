@@ -137,9 +137,14 @@ void LotteryService::StartCountdown() {
 }
 
 // The countdown reads the due time every second, so a clock put right while the game runs is caught here, as at launch.
+// The home screen's entry times its own wait from the due time that it was last told of, so a due time brought near is
+// told as the free state is, though the spin is still not due.
 void LotteryService::OnCountdownSecond() {
-    if (const std::optional<DateTime> restored = RestoredFreeNextDate())
+    if (const std::optional<DateTime> restored = RestoredFreeNextDate()) {
         SetFreeNextDateTicks(restored->Ticks());
+        if (!HasFree())
+            freeStateChanged.Raise(*this);
+    }
     countdownChanged.Raise(*this);
 }
 

@@ -76,7 +76,8 @@ public:
     const KnapsackItemRow* TakeUnshownPrize() { return std::exchange(unshownPrize, nullptr); }
     static ResChangedData Context();
 
-    // The free spin became due or stopped being due; a second of the wait for it has passed.
+    // The free spin became due or stopped being due, or its due time was brought near; a second of the wait for it has
+    // passed.
     LotteryStateChanged& FreeStateChanged() { return freeStateChanged; }
     LotteryStateChanged& CountdownChanged() { return countdownChanged; }
 
