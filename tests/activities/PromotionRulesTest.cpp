@@ -82,13 +82,16 @@ TEST_F(PromotionRules, AFreeSpinLeftFarAheadByAClockPutRightIsDueACoolDownFromNo
         int daysAhead; // of the clock that the spin was booked under
         int spinsToday;
         bool atMidnight;
+        bool whileRunning; // the clock is put right without a launch
         bool capped;
     } cases[] = {
-        {"a cool-down booked ahead", 30, 1, false, true},
-        {"the day's last booked ahead", 30, 2, true, true},
-        {"the day's last under the right clock", 0, 2, true, false},
+        {"a cool-down booked ahead", 30, 1, false, false, true},
+        {"the day's last booked ahead", 30, 2, true, false, true},
+        {"the day's last under the right clock", 0, 2, true, false, false},
+        {"a cool-down booked ahead, put right while the game runs", 30, 1, false, true, true},
+        {"the day's last booked ahead, put right while the game runs", 30, 2, true, true, true},
     };
-    for (const auto& [what, daysAhead, spinsToday, atMidnight, capped] : cases) {
+    for (const auto& [what, daysAhead, spinsToday, atMidnight, whileRunning, capped] : cases) {
         SCOPED_TRACE(what);
         LaunchAtHome(20);
         Clock::Set(Clock::Now().AddDays(daysAhead));
@@ -96,8 +99,15 @@ TEST_F(PromotionRules, AFreeSpinLeftFarAheadByAClockPutRightIsDueACoolDownFromNo
         lottery.SetWatchFreeSpinVideoTimesToday(spinsToday);
         const DateTime due = atMidnight ? Clock::Now().Date().AddDays(1) : Clock::Now().AddMinutes(10);
         lottery.SetFreeNextDateTicks(due.Ticks());
-        Restart(TimeSpan::FromDays(-daysAhead));
-        GoHome();
+        if (whileRunning) {
+            Clock::Set(Clock::Now().AddMinutes(5).AddDays(-daysAhead));
+            StepSeconds(1.5f);
+            const std::string entryText = TextOf("LotteryEntry/Label");
+            EXPECT_TRUE(entryText.starts_with("00:09:") || entryText == "00:10:00") << entryText;
+        } else {
+            Restart(TimeSpan::FromDays(-daysAhead));
+            GoHome();
+        }
 
         const DateTime read(Game().LotteryService().FreeNextDateTicks());
         EXPECT_FALSE(Game().LotteryService().HasFree());
@@ -107,8 +117,15 @@ TEST_F(PromotionRules, AFreeSpinLeftFarAheadByAClockPutRightIsDueACoolDownFromNo
         } else {
             EXPECT_EQ(read, due);
         }
+        const Tracked entry;
+        bool shownFree = false;
+        Game().LotteryService().FreeStateChanged().Subscribe(&entry,
+                                                             [&](LotteryService& it) { shownFree = it.HasFree(); });
         Clock::Set(read);
         EXPECT_TRUE(Game().LotteryService().HasFree());
+        StepSeconds(1.5f);
+        EXPECT_TRUE(shownFree);
+        Game().LotteryService().FreeStateChanged().Unsubscribe(&entry);
     }
 }
 

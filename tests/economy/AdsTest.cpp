@@ -77,14 +77,20 @@ TEST_F(AdsTest, APageCoolsDownRunsOutAndIsBackTheNextDay) {
 }
 
 TEST_F(AdsTest, ACoolDownLeftFarAheadByAClockPutRightEndsItsLengthFromNow) {
-    Pass(30 * 86400);
-    Watch("freeCoins");
-    Restart(TimeSpan::FromDays(-30));
-    EXPECT_FALSE(Ads().HasVideo("freeCoins"));
-    Pass(290);
-    EXPECT_FALSE(Ads().HasVideo("freeCoins"));
-    Pass(15);
-    EXPECT_TRUE(Ads().HasVideo("freeCoins"));
+    for (const bool whileRunning : {false, true}) {
+        SCOPED_TRACE(whileRunning ? "put right while the game runs" : "put right before a launch");
+        Pass(30 * 86400);
+        Watch("freeCoins");
+        if (whileRunning)
+            Pass(-30 * 86400);
+        else
+            Restart(TimeSpan::FromDays(-30));
+        EXPECT_FALSE(Ads().HasVideo("freeCoins"));
+        Pass(290);
+        EXPECT_FALSE(Ads().HasVideo("freeCoins"));
+        Pass(15);
+        EXPECT_TRUE(Ads().HasVideo("freeCoins"));
+    }
 }
 
 TEST_F(AdsTest, AGroupSharesItsCount) {

@@ -15,6 +15,7 @@
 #include "shell/time/TimeUtil.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Tessel::Framework::MatchGame {
 
@@ -45,20 +46,23 @@ LotteryService::LotteryService(const LotteryData& lotteryData) {
         cdSeconds = rules->CdSeconds;
     }
     BuildPrizes(lotteryData);
-    RestoreFreeNextDate();
+    if (const std::optional<DateTime> restored = RestoredFreeNextDate())
+        Prefs().SetLong(FreeNextDateTicksSaveKey, restored->Ticks());
     StartCountdown();
 }
 
 // A due time that can't be read is not long past: the next free spin comes a cool-down from now. Nor is one further off
-// than a spin now would set: the day's last is due at midnight, any other a cool-down later. It is written back, so
-// that the countdown and the home screen's entry wait for the same time, and that time comes.
-void LotteryService::RestoreFreeNextDate() {
+// than a spin now would set, whether the clock was put back before a launch or while the game runs: the day's last is
+// due at midnight, any other a cool-down later. The time to write back instead, so that the countdown and the home
+// screen's entry wait for the same time, and that time comes; none when the stored one stands.
+std::optional<DateTime> LotteryService::RestoredFreeNextDate() {
     if (Prefs().UserPrefs().IsDamaged<std::int64_t>(FreeNextDateTicksSaveKey))
-        return Prefs().SetLong(FreeNextDateTicksSaveKey, Clock::Now().AddSeconds(cdSeconds).Ticks());
+        return Clock::Now().AddSeconds(cdSeconds);
     const double longestWait = IsOverWatchFreeSpinVideoTime() ? TimeUtil::GetRemmainTimeOfDay() : cdSeconds;
     const DateTime due(FreeNextDateTicks());
     if (const DateTime near = TimeUtil::NoFurtherThan(due, longestWait); near != due)
-        Prefs().SetLong(FreeNextDateTicksSaveKey, near.Ticks());
+        return near;
+    return std::nullopt;
 }
 
 void LotteryService::BuildPrizes(const LotteryData& lotteryData) {
@@ -120,15 +124,28 @@ bool LotteryService::HasFree() const {
     return Clock::Now().Ticks() >= FreeNextDateTicks();
 }
 
+// A countdown to a time that is no longer stored would keep ticking, and end again later.
 void LotteryService::StartCountdown() {
-    if (HasFree())
-        return;
     if (freeCountdown)
         freeCountdown->Dispose();
+    if (HasFree())
+        return;
     freeCountdown = Game().CountdownService().CreateInstance(DateTime(FreeNextDateTicks()));
-    freeCountdown->CountdownAction.Subscribe(this, [this](CountdownInfo&) { countdownChanged.Raise(*this); });
+    freeCountdown->CountdownAction.Subscribe(this, [this](CountdownInfo&) { OnCountdownSecond(); });
     freeCountdown->CountdownCompleteAction.Subscribe(this, [this](CountdownInfo&) { freeStateChanged.Raise(*this); });
     freeCountdown->Run();
+}
+
+// The countdown reads the due time every second, so a clock put right while the game runs is caught here, as at launch.
+// The home screen's entry times its own wait from the due time that it was last told of, so a due time brought near is
+// told as the free state is, though the spin is still not due.
+void LotteryService::OnCountdownSecond() {
+    if (const std::optional<DateTime> restored = RestoredFreeNextDate()) {
+        SetFreeNextDateTicks(restored->Ticks());
+        if (!HasFree())
+            freeStateChanged.Raise(*this);
+    }
+    countdownChanged.Raise(*this);
 }
 
 int LotteryService::WatchFreeSpinVideoTimesToday() {

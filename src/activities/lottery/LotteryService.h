@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -74,14 +76,16 @@ public:
     const KnapsackItemRow* TakeUnshownPrize() { return std::exchange(unshownPrize, nullptr); }
     static ResChangedData Context();
 
-    // The free spin became due or stopped being due; a second of the wait for it has passed.
+    // The free spin became due or stopped being due, or its due time was brought near; a second of the wait for it has
+    // passed.
     LotteryStateChanged& FreeStateChanged() { return freeStateChanged; }
     LotteryStateChanged& CountdownChanged() { return countdownChanged; }
 
 private:
     void BuildPrizes(const LotteryData& lotteryData);
-    void RestoreFreeNextDate();
+    std::optional<engine::DateTime> RestoredFreeNextDate();
     void StartCountdown();
+    void OnCountdownSecond();
 
     LotteryStateChanged freeStateChanged;
     LotteryStateChanged countdownChanged;

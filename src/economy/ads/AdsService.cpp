@@ -55,17 +55,20 @@ PresistentObject<DateTime>& TrackedDate(const std::string& page) {
         PresistentKey::VideoWatchLastDateByID + page);
 }
 
-// A video watched under a clock that has since been put back would wait out far more than its cool-down, which it
-// never does: its cool-down ends that long from now.
-void KeepCoolDownsWithinTheirLength() {
-    for (const AdRow& row : GameStart::Instance().ADsData()) {
-        const std::int64_t lastWatch = Prefs().GetLong(LastTimeKey(row.VideoID), 0);
-        if (row.CdSeconds <= 0 || lastWatch == 0)
-            continue;
-        const DateTime end = DateTime(lastWatch).AddSeconds(row.CdSeconds);
-        if (const DateTime near = TimeUtil::NoFurtherThan(end, row.CdSeconds); near != end)
-            Prefs().SetLong(LastTimeKey(row.VideoID), near.AddSeconds(-row.CdSeconds).Ticks());
-    }
+// A video watched under a clock that has since been put back, before a launch or while the game runs, would wait out
+// far more than its cool-down, which it never does: its cool-down ends that long from the time it is read. The last
+// watch is written back only when it moves, so that the wait counts from there and the save is not written each read.
+std::int64_t KeepCoolDownWithinItsLength(const AdRow& row) {
+    const std::int64_t lastWatch = Prefs().GetLong(LastTimeKey(row.VideoID), 0);
+    if (row.CdSeconds <= 0 || lastWatch == 0)
+        return lastWatch;
+    const DateTime end = DateTime(lastWatch).AddSeconds(row.CdSeconds);
+    const DateTime near = TimeUtil::NoFurtherThan(end, row.CdSeconds);
+    if (near == end)
+        return lastWatch;
+    const std::int64_t moved = near.AddSeconds(-row.CdSeconds).Ticks();
+    Prefs().SetLong(LastTimeKey(row.VideoID), moved);
+    return moved;
 }
 
 bool Reached(int count, int limit) {
@@ -78,7 +81,8 @@ AdsService::AdsService() {
     GameStart::Instance().SDKService().OnVideoReward().Subscribe(this, &AdsService::OnVideoCompleted);
     InitializeWatchVideoTracker();
     ResetCountsOnNewDay();
-    KeepCoolDownsWithinTheirLength();
+    for (const AdRow& row : GameStart::Instance().ADsData())
+        KeepCoolDownWithinItsLength(row);
 }
 
 AdsService::~AdsService() = default;
@@ -139,7 +143,7 @@ bool AdsService::VideoUnlock(const AdRow* row) const {
 }
 
 bool AdsService::IsCDTurnIntoFullUp(const AdRow& row) const {
-    const std::int64_t lastWatch = Prefs().GetLong(LastTimeKey(row.VideoID), 0);
+    const std::int64_t lastWatch = KeepCoolDownWithinItsLength(row);
     return row.CdSeconds <= 0 || lastWatch == 0 || (Clock::Now() - DateTime(lastWatch)).TotalSeconds() >= row.CdSeconds;
 }
 
