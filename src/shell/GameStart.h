@@ -132,6 +132,8 @@ public:
     using Statistics = EliminateModule::EliminateStatisticsData;
 
     static constexpr const char* ItemStore_NewVirson = "ITEMSTORE_NEWVERSION";
+    // The level won and its score, from the frame in which its targets are met until the win is recorded.
+    static constexpr const char* OwedWinSaveKey = "OwedWin";
     static constexpr int SpecialGameLevel = 5; // the highest player level that skips the home screen
     static constexpr bool EnableTrackEvent = true;
     static constexpr bool EnableTrackEventLog = true;

@@ -37,9 +37,8 @@ constexpr int FirstPausableLevel = 4;
 constexpr int FirstSyntheticLevel = 11; // special pieces are totalled from here on
 constexpr int FirstRatingLevel = 25;
 constexpr int RatingChancePercent = 30;
-constexpr int GiveUpFrames = 20;              // lets the failed window leave before an advertisement covers it
-constexpr const char* OwedWinKey = "OwedWin"; // the won level and its score, until the win is recorded
-// With it, what the level had collected for the collection activity.
+constexpr int GiveUpFrames = 20; // lets the failed window leave before an advertisement covers it
+// With the owed win, what the level had collected for the collection activity.
 constexpr const char* OwedMissionKey = "[OwedWin][MissionId]";
 constexpr const char* OwedCollectedKey = "[OwedWin][Collected]";
 
@@ -120,7 +119,7 @@ void GameStart::OnGameWinned(int bonusCount, const Statistics& statistics) {
 // The one recording of a win: after the won event, at a close in bonus time, or at the launch after a kill.
 void GameStart::RecordWin(int bonusCount, const Statistics& statistics) {
     auto& prefs = PlayerPrefService();
-    prefs.SetObject(OwedWinKey, PassLevelInfo{});
+    prefs.SetObject(OwedWinSaveKey, PassLevelInfo{});
     prefs.SetInt(OwedMissionKey, 0);
     prefs.SetInt(OwedCollectedKey, 0);
     if (playingLevel >= FirstSyntheticLevel && prefs.GetLevelWinTimes(playingLevel) == 0)
@@ -153,7 +152,7 @@ void GameStart::OweWin(const Statistics& statistics) {
         return;
     Log::Info("Level {} is won; bonus time follows", playingLevel);
     auto& prefs = PlayerPrefService();
-    prefs.SetObject(OwedWinKey, PassLevelInfo{.level = playingLevel, .score = statistics.GetTotalScore()});
+    prefs.SetObject(OwedWinSaveKey, PassLevelInfo{.level = playingLevel, .score = statistics.GetTotalScore()});
     prefs.SetInt(OwedMissionKey, statistics.CollectionCounter.MissionId);
     prefs.SetInt(OwedCollectedKey, statistics.CollectionCounter.Count);
     // Or the next launch would take the streak's level for one that was given up.
@@ -173,7 +172,7 @@ bool GameStart::SettleWonAttempt() {
 }
 
 void GameStart::RecordOwedWin() {
-    const auto owed = PlayerPrefService().GetObject<PassLevelInfo>(OwedWinKey);
+    const auto owed = PlayerPrefService().GetObject<PassLevelInfo>(OwedWinSaveKey);
     if (owed.IsInvaild())
         return;
     playingLevel = owed.level;

@@ -3,6 +3,7 @@
 #include "activities/lottery/LotteryService.h"
 #include "activities/starbox/StarBoxService.h"
 #include "economy/inventory/KnapsackItemMgr.h"
+#include "economy/progress/PassLevelInfo.h"
 #include "economy/shop/InAppPurchaseService.h"
 #include "economy/shop/StorePackageData.h"
 #include "engine/scene/Object.h"
@@ -123,8 +124,12 @@ TEST_P(Kills, LeaveEachFrameWholeOrAbsent) {
             EXPECT_TRUE(notes[i].payments == notes[i - 1].payments || notes[i].goods != notes[i - 1].goods)
                 << "a payment came without its goods";
 
-        // The prize of a spin that was cut short is not in the notes yet.
-        Launch([](PlayerPrefService& prefs) { prefs.SetInt(LotteryService::OwedPrizeSaveKey, 0); });
+        // The prize of a spin that was cut short is not in the notes yet, nor a win that a kill in bonus time left
+        // owed.
+        Launch([](PlayerPrefService& prefs) {
+            prefs.SetInt(LotteryService::OwedPrizeSaveKey, 0);
+            prefs.SetObject(GameStart::OwedWinSaveKey, PassLevelInfo{});
+        });
         const Ledger saved = Ledger::OfGame(), before = notes.end()[-2], after = notes.back();
         ASSERT_TRUE(saved == before || saved == after) << "after kill " << kill;
         ++tally[saved == after ? "whole" : "absent"];
