@@ -161,7 +161,7 @@ void GameStart::OweWin(const Statistics& statistics) {
     TryClosePauseWindow();
 }
 
-// At a close, or at a give-up that the player asked for as the targets were met: the rest of bonus time is paid now.
+// At a close once the targets are met: the rest of bonus time is paid now.
 bool GameStart::SettleWonAttempt() {
     const auto board = Eliminate::instance().Manager();
     if (!attemptOpen || !board || !board->IsGameWin())
@@ -215,7 +215,7 @@ void GameStart::OnLosed(const EliminateModule::EliminateLoseInfo& loseInfo) {
 }
 
 void GameStart::ChargeAttempt(const std::string& eventPage) {
-    if (SettleWonAttempt() || !std::exchange(attemptOpen, false))
+    if (!std::exchange(attemptOpen, false))
         return;
     SDKService().FailLevel(playingLevel);
     PlayerLifeService().LifeComputeOnExitGame(eventPage);
