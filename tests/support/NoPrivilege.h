@@ -8,13 +8,13 @@
 
 namespace engine::test {
 
-// While it lives, a file's permissions bind this process even if it runs as root.
+// While it lives, a file's permissions bind this process even if it runs as root, reading a folder included.
 class NoPrivilege {
 public:
     NoPrivilege() {
         syscall(SYS_capget, &header, held.data());
         auto fewer = held;
-        fewer[0].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+        fewer[0].effective &= ~(CAP_TO_MASK(CAP_DAC_OVERRIDE) | CAP_TO_MASK(CAP_DAC_READ_SEARCH));
         syscall(SYS_capset, &header, fewer.data());
     }
     ~NoPrivilege() { syscall(SYS_capset, &header, held.data()); }

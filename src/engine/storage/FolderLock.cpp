@@ -1,6 +1,8 @@
 #include "engine/storage/FolderLock.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
+#include "engine/storage/SaveFile.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -22,22 +24,16 @@ std::string FolderOf(const std::string& savePath) {
     return path.has_parent_path() ? path.parent_path().string() : ".";
 }
 
-// Of a folder that can't be opened, in words that tell the player what to mend.
-std::string WhyNoFolder(int error) {
-    switch (error) {
-    case ENOTDIR: return "a file stands where its folder should be";
-    case ENOENT: return "its folder can't be made";
-    default: return std::strerror(error);
-    }
-}
-
 } // namespace
 
 FolderLock::FolderLock(const std::string& savePath) {
     // Not inherited by a program that the game starts, which could otherwise keep the folder after the game has ended.
     folder = open(FolderOf(savePath).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0)
-        throw Error("the save {} can't be written: {}", savePath, WhyNoFolder(errno));
+    if (folder < 0) {
+        const std::string words = std::strerror(errno);
+        Log::Warning("The folder of the save {} can't be opened, as the system says: {}", savePath, words);
+        throw Error("the save {} can't be written: {}", savePath, SaveFile::WhyNotWritable(savePath, words));
+    }
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
     std::minstd_rand pause(std::random_device{}());
     while (flock(folder, LOCK_EX | LOCK_NB) != 0) {

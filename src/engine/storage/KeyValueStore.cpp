@@ -78,8 +78,11 @@ std::string MoveAside(const std::string& path) {
     const std::string aside = NameAside(path);
     std::error_code error;
     fs::rename(path, aside, error);
-    if (error)
-        throw Error("the save {} can't be read and can't be set aside: {}", path, error.message());
+    if (error) {
+        Log::Warning("The save {} can't be set aside, as the system says: {}", path, error.message());
+        throw Error("the save {} can't be read and can't be set aside: {}", path,
+                    SaveFile::WhyNotWritable(path, error.message()));
+    }
     if (fs::file_size(path + "-wal", error) == 0 && !error)
         fs::remove(path + "-wal", error);
     else

@@ -48,6 +48,18 @@ bool IsWritable(const std::string& path) {
     return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
+bool IsReadable(const std::string& path) {
+    return faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) == 0;
+}
+
+// Whether the nearest of the folders above this one that is there is a file.
+bool IsFileOnTheWay(std::filesystem::path folder) {
+    std::error_code unknown;
+    while (folder.has_relative_path() && !std::filesystem::exists(folder, unknown))
+        folder = folder.parent_path();
+    return std::filesystem::exists(folder, unknown) && !std::filesystem::is_directory(folder, unknown);
+}
+
 } // namespace
 
 class SaveFile::Statement {
@@ -209,23 +221,41 @@ int SaveFile::Check(int result) const {
     }
 }
 
-// In words that tell the player what to mend; the store's own go to the log, once for as long as they stay the same,
-// as a failing write is tried again at every frame.
+// The store's own words go to the log, once for as long as they stay the same, as a failing write is tried again at
+// every frame.
 std::string SaveFile::WhatIsWrong(int result) const {
     const std::string words = sqlite3_errstr(result);
     if (words != std::exchange(loggedTrouble, words))
         Log::Warning("The save {} can't be written, as the store says: {}", path, words);
-    const std::filesystem::path file(path);
+    return WhyNotWritable(path, (result & 0xff) == SQLITE_IOERR ? "the disk fails" : words);
+}
+
+std::string SaveFile::WhyNotWritable(const std::string& path, std::string otherwise) {
+    namespace fs = std::filesystem;
+    const fs::path file(path);
+    const std::string folder = file.has_parent_path() ? file.parent_path().string() : ".";
     std::error_code unknown;
-    if (std::filesystem::is_directory(file, unknown))
+    if (fs::is_directory(file, unknown))
         return "a folder stands where the save should be";
-    if (std::filesystem::exists(file, unknown) && !IsWritable(path))
+    switch (fs::status(folder, unknown).type()) {
+    case fs::file_type::directory: break;
+    case fs::file_type::not_found:
+        return IsFileOnTheWay(folder) ? "a file stands where its folder should be" : "its folder can't be made";
+    case fs::file_type::none: return otherwise; // It can't be looked at.
+    default: return "a file stands where its folder should be";
+    }
+    if (fs::is_symlink(fs::symlink_status(file, unknown)) && !fs::exists(file, unknown))
+        return Format("it is a link to {}, which is not there", fs::read_symlink(file, unknown).string());
+    if (fs::exists(file, unknown) && !IsWritable(path))
         return "it is read-only";
-    if (!IsWritable(file.has_parent_path() ? file.parent_path().string() : "."))
+    if (fs::exists(path + "-wal", unknown) && !IsWritable(path + "-wal"))
+        return Format("its log {}-wal is read-only", path);
+    if (!IsWritable(folder))
         return "its folder is read-only";
-    if ((result & 0xff) == SQLITE_IOERR)
-        return "the disk fails";
-    return words;
+    // The game's claim on the folder is only had by reading it.
+    if (!IsReadable(folder))
+        return "its folder can't be read";
+    return otherwise;
 }
 
 // SQLite calls most writes that fail for want of room an input and output error; the system's error tells them apart.

@@ -45,6 +45,11 @@ public:
     void LeaveAsItIs();
     const std::string& Path() const { return path; }
 
+    // Why a save at `path` can't be written, in words that tell the player what to mend, as its place shows: the save,
+    // its log and its folder. `otherwise` when they show nothing wrong. What the store or the system said is for the
+    // caller to log.
+    static std::string WhyNotWritable(const std::string& path, std::string otherwise);
+
 private:
     class Statement;
 

@@ -168,6 +168,8 @@ TEST_F(Saves, ASaveSetAsideOnAFullDiskIsKeptAsItWasAndTheStoreGoesNoFurther) {
 TEST_F(Saves, AnUnwritablePlaceIsRefused) {
     Files::WriteText(folder / "new", "a file, not a folder");
     EXPECT_THAT([&] { Reopen(); }, ThrowsMessage<Error>(HasSubstr("can't be written")));
+    path = folder / "new/deeper/save.db";
+    EXPECT_THAT([&] { Reopen(); }, ThrowsMessage<Error>(EndsWith("a file stands where its folder should be")));
 }
 
 // What the player is told names what can be mended; the log keeps the store's own words.
@@ -181,10 +183,11 @@ TEST_F(Saves, APlaceThatCanNotBeWrittenIsToldInWordsThePlayerCanActOn) {
     const auto readOnly = [](const std::string& file) {
         fs::permissions(file, fs::perms::owner_write, fs::perm_options::remove);
     };
+    const std::string cantWrite = "can't be written: ";
     const struct {
         const char* name;
         std::function<void()> lay;
-        const char* shown;
+        std::string shown; // after the save's name
         const char* logged;
     } cases[] = {
         {"a read-only folder",
@@ -192,34 +195,67 @@ TEST_F(Saves, APlaceThatCanNotBeWrittenIsToldInWordsThePlayerCanActOn) {
              fs::create_directory(place);
              readOnly(place);
          },
-         "its folder is read-only", "unable to open database file"},
+         cantWrite + "its folder is read-only", "unable to open database file"},
         {"a read-only folder with a save",
          [&] {
              save();
              readOnly(place);
          },
-         "its folder is read-only", "attempt to write a readonly database"},
+         cantWrite + "its folder is read-only", "attempt to write a readonly database"},
         {"a read-only save",
          [&] {
              save();
              readOnly(path);
          },
-         "it is read-only", "attempt to write a readonly database"},
+         cantWrite + "it is read-only", "attempt to write a readonly database"},
+        {"a read-only log left by a game that was killed",
+         [&] {
+             Reopen().Set("coins", "900");
+             store->Commit();
+             const std::string save = Files::ReadText(path), log = Files::ReadText(path + "-wal");
+             store.reset();
+             Files::WriteText(path, save);
+             Files::WriteText(path + "-wal", log);
+             readOnly(path + "-wal");
+         },
+         cantWrite + "its log " + path + "-wal is read-only", "attempt to write a readonly database"},
+        {"a link to nothing",
+         [&] {
+             fs::create_directory(place);
+             fs::create_symlink(folder / "gone/save.db", path);
+         },
+         cantWrite + "it is a link to " + folder / "gone/save.db" + ", which is not there",
+         "unable to open database file"},
+        {"a damaged save in a read-only folder",
+         [&] {
+             fs::create_directory(place);
+             Files::WriteText(path, "not a database at all");
+             readOnly(place);
+         },
+         "can't be read and can't be set aside: its folder is read-only",
+         "set aside, as the system says: Permission denied"},
+        // The lock is on the folder itself, which is only had by reading it.
+        {"a folder that can't be listed",
+         [&] {
+             fs::create_directory(place);
+             fs::permissions(place, fs::perms::owner_write | fs::perms::owner_exec, fs::perm_options::replace);
+         },
+         cantWrite + "its folder can't be read", "opened, as the system says: Permission denied"},
         {"a folder in place of the save", [&] { fs::create_directories(path); },
-         "a folder stands where the save should be", "unable to open database file"},
+         cantWrite + "a folder stands where the save should be", "unable to open database file"},
         {"a file in place of the folder", [&] { Files::WriteText(place, "a file, not a folder"); },
-         "a file stands where its folder should be", nullptr},
+         cantWrite + "a file stands where its folder should be", nullptr},
     };
     for (const auto& [name, lay, shown, logged] : cases) {
         SCOPED_TRACE(name);
         fs::remove_all(place);
         lay();
         const NoPrivilege ordinaryUser;
-        EXPECT_THAT([&] { Reopen(); }, ThrowsMessage<Error>(StrEq("the save " + path + " can't be written: " + shown)));
+        EXPECT_THAT([&] { Reopen(); }, ThrowsMessage<Error>(StrEq("the save " + path + " " + shown)));
         if (logged) {
             EXPECT_TRUE(Logged(logged));
         }
-        fs::permissions(place, fs::perms::owner_write, fs::perm_options::add);
+        fs::permissions(place, fs::perms::owner_all, fs::perm_options::add);
     }
 }
 
