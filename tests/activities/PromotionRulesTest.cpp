@@ -10,6 +10,7 @@
 #include "economy/shop/InAppPurchaseService.h"
 #include "economy/shop/StorePackageData.h"
 #include "engine/core/Clock.h"
+#include "screens/home/MainMenuServiceEntry.h"
 #include "shell/time/CountdownInfo.h"
 #include "support/game/ActivityTest.h"
 
@@ -214,6 +215,49 @@ TEST_F(PromotionRules, ASaleStartsAtTheFirstLaunchOfALaterDate) {
         Clock::Set(launch);
         EXPECT_NEAR((OnSaleService().GetOnSaleCloseDate() - end).TotalSeconds(), 0, 5) << launch.ToString();
     }
+}
+
+TEST_F(PromotionRules, ASaleLeftFarAheadByAClockPutRightEndsItsLengthFromNow) {
+    const auto entry = [] {
+        const Handle<Object> shown = Find("OfferEntry");
+        return shown ? shown->Get<MainMenuServiceEntry>() : nullptr;
+    };
+    const auto expectRunningAtMostItsLength = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const OnSaleService& offer = Game().OnSaleService();
+        EXPECT_TRUE(offer.IsOpening());
+        EXPECT_LE((offer.GetOnSaleCloseDate() - Clock::Now()).TotalSeconds(), OnSaleService::Hours * 3600);
+        ASSERT_TRUE(entry());
+        EXPECT_LE(entry()->MainTextStr(), "02:00:00");
+    };
+    const auto expectOverInItsLength = [&](const char* when) {
+        SCOPED_TRACE(when);
+        Clock::Set(Clock::Now().AddHours(OnSaleService::Hours));
+        StepSeconds(1.1f);
+        EXPECT_FALSE(Game().OnSaleService().IsOnSaleTime());
+        EXPECT_FALSE(entry());
+    };
+
+    // Opened under a clock thirty days ahead, and the game started again once it was put right.
+    LaunchAtHome(21);
+    Restart(TimeSpan::FromDays(30));
+    GoHome();
+    Restart(TimeSpan::FromDays(-30));
+    GoHome();
+    expectRunningAtMostItsLength("at the start");
+    expectOverInItsLength("at the start");
+    Restart(TimeSpan::FromDays(1));
+    GoHome();
+    EXPECT_TRUE(Game().OnSaleService().IsOpening()) << "the next date opens a new sale";
+    EXPECT_NEAR((Game().OnSaleService().GetOnSaleCloseDate() - Clock::Now()).TotalSeconds(), 7200, 5);
+
+    // Put right while the game runs.
+    Restart(TimeSpan::FromDays(30));
+    GoHome();
+    Clock::Set(Clock::Now().AddDays(-30));
+    StepSeconds(1.1f);
+    expectRunningAtMostItsLength("while running");
+    expectOverInItsLength("while running");
 }
 
 TEST_F(PromotionRules, TheOfferStepEndsWhenTheSaleEndsUnderIt) {

@@ -2,6 +2,7 @@
 
 #include "activities/common/ActivityTools.h"
 #include "economy/inventory/KnapsackItemData.h"
+#include "shell/time/TimeUtil.h"
 
 namespace Tessel::Framework::MatchGame {
 
@@ -10,8 +11,10 @@ using namespace engine;
 namespace {
 
 std::string CountText(const KnapsackItemRow& pack) {
+    // Unlimited lives are worded as on every other screen, in the units of the player's language: 90 minutes read
+    // "90 min" rather than a bare hour.
     if (pack.Kind() == KnapItemType::InfiniteLife)
-        return Format("{}h", pack.count / 60);
+        return TimeUtil::GetMinutesText(pack.count);
     return Format("{}{}", pack.Kind() == KnapItemType::Coin ? "" : "x", pack.count);
 }
 

@@ -51,8 +51,15 @@ bool OnSaleService::IsFunctionOpening() const {
     return Game().FunctionUnlockService().FunctionUnlock(FunctionId, 0, Prefs().GetPlayerLevel() - 1);
 }
 
+// A sale never ends further off than its length from now: one that does opened under a clock that has since been put
+// back, before a launch or while the game runs, and it ends that long from the time it is read. It is written back, so
+// that the sale ends then and the next date opens a new one.
 DateTime OnSaleService::GetOnSaleCloseDate() const {
-    return CloseDate().Get();
+    const DateTime stored = CloseDate().Get();
+    const DateTime near = TimeUtil::NoFurtherThan(stored, Hours * 3600.0);
+    if (near != stored)
+        CloseDate().Set(near);
+    return near;
 }
 
 void OnSaleService::SetOnSaleCloseDate(DateTime date) {

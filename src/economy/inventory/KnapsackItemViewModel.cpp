@@ -3,15 +3,21 @@
 #include "economy/inventory/KnapsackItemData.h"
 #include "shell/GameStart.h"
 #include "shell/config/SpriteData.h"
+#include "shell/time/TimeUtil.h"
 
 namespace Tessel::Framework::MatchGame {
 
 void KnapsackItemViewModel::Init(const KnapsackItemRow& pack, std::string specialFormat) {
     CurrentIcon = GameStart::Instance().SpriteData().GetSprite(pack.icon);
-    const bool isTime = pack.Kind() == KnapItemType::InfiniteLife;
-    const bool inHours = isTime && pack.count % 60 == 0;
-    CountFormat = inHours ? "{0} h" : isTime ? "{0} min" : std::move(specialFormat);
-    ItemCount = inHours ? pack.count / 60 : pack.count;
+    // Unlimited lives, counted in minutes, are worded in the units of the player's language, as on every other screen.
+    if (pack.Kind() == KnapItemType::InfiniteLife) {
+        auto [pattern, count] = TimeUtil::GetMinutesFormat(pack.count);
+        CountFormat = std::move(pattern);
+        ItemCount = count;
+    } else {
+        CountFormat = std::move(specialFormat);
+        ItemCount = pack.count;
+    }
     if (ItemCount > 0)
         ShowItemCount = true;
 }

@@ -13,7 +13,8 @@ struct KnapsackItemRow;
 // What one cell shows of an item pack.
 class KnapsackItemViewModel : public engine::ViewModelBase {
 public:
-    // `specialFormat` words the count ("{0}", "x{0}") of anything but infinite lives, which read "30 min" or "2 h".
+    // `specialFormat` words the count ("{0}", "x{0}") of anything but infinite lives, which read "30 min" or "2 h" in
+    // the units of the player's language.
     void Init(const KnapsackItemRow& pack, std::string specialFormat);
 
     engine::Property<engine::Sprite> CurrentIcon;

@@ -2,12 +2,12 @@
 
 #include "economy/inventory/KnapsackItemData.h"
 #include "economy/shop/StorePackageData.h"
-#include "engine/core/Format.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shell/language/ViewModuleExtension.h"
+#include "shell/time/TimeUtil.h"
 
 using namespace engine;
 
@@ -57,14 +57,22 @@ void BankSpreeView::InitializeInPurchaseItems() {
     for (const KnapsackItemRow* pack : Packs()) {
         if (pack->Kind() == KnapItemType::Coin)
             coinAward.Show(*pack, std::to_string(pack->count));
-        else if (pack->Kind() == KnapItemType::InfiniteLife)
-            infiniteAward.Show(*pack, Format("{}h", pack->count / 60));
-        else if (slot != spreeAwards.end())
+        else if (pack->Kind() == KnapItemType::InfiniteLife) {
+            infiniteAward.Show(*pack, {});
+            infiniteMinutes = pack->count;
+        } else if (slot != spreeAwards.end())
             (slot++)->Show(*pack, std::to_string(pack->count));
     }
+}
 
+// Worded at every showing, as the name is, so that the shop that is kept follows a change of language.
+void BankSpreeView::ShowInfiniteTime() {
+    if (!infiniteAward.root->IsActiveSelf())
+        return;
+    infiniteAward.count->SetText(TimeUtil::GetMinutesText(infiniteMinutes));
     constexpr float roomForIcon = 92;
-    infiniteAward.root->SetSize({infiniteAward.count->PreferredWidth() + roomForIcon, infiniteAward.root->Size().y});
+    const float textWidth = infiniteAward.count->Owner().Size().x;
+    infiniteAward.root->SetSize({textWidth + roomForIcon, infiniteAward.root->Size().y});
 }
 
 void BankSpreeView::Show() {
@@ -76,6 +84,7 @@ void BankSpreeView::SetSpreeInfo() {
     spreeTitle->SetText(ViewModuleExtension::GetLocalText(ItemData()->Name));
     if (spreeTag->Owner().IsActiveSelf())
         spreeTagText->SetText(ReplaceAll(ViewModuleExtension::GetLocalText(ItemData()->LabelText), "\\", "\n"));
+    ShowInfiniteTime();
 }
 
 void BankSpreeView::AfterShow() {

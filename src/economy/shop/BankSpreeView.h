@@ -26,6 +26,7 @@ private:
 
     void SetSpreeInfo();
     void InitializeInPurchaseItems();
+    void ShowInfiniteTime();
     void AfterShow() override;
     void BeforeHide() override;
 
@@ -33,6 +34,7 @@ private:
     engine::Handle<engine::Image> spreeIcon, spreeTag;
     engine::Handle<engine::Object> effectGo;
     Award coinAward, infiniteAward;
+    int infiniteMinutes = 0;
     std::vector<Award> spreeAwards;
 };
 

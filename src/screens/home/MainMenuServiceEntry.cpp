@@ -125,13 +125,17 @@ void MainMenuServiceEntry::SetProcess(float value, bool withAnimation) {
 }
 
 void MainMenuServiceEntry::StartTimer(DateTime endTime) {
-    cor.Stop();
-    cor = Executor::Run(CountDown(endTime));
+    StartTimer([endTime] { return endTime; });
 }
 
-Routine MainMenuServiceEntry::CountDown(DateTime endTime) {
-    while (Clock::Now() <= endTime) {
-        onTimerUpdate.Raise(endTime - Clock::Now());
+void MainMenuServiceEntry::StartTimer(std::function<DateTime()> endTime) {
+    cor.Stop();
+    cor = Executor::Run(CountDown(std::move(endTime)));
+}
+
+Routine MainMenuServiceEntry::CountDown(std::function<DateTime()> endTime) {
+    for (DateTime end = endTime(); Clock::Now() <= end; end = endTime()) {
+        onTimerUpdate.Raise(end - Clock::Now());
         co_await Seconds(1);
     }
     onTimerEnd.Raise();

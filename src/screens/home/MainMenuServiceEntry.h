@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -53,6 +54,8 @@ public:
 
     // Ticks at once and then every second, also while the entry is hidden, in place of any earlier timer.
     void StartTimer(engine::DateTime endTime);
+    // The same to an end that is read again at every tick, so that an end brought near is followed.
+    void StartTimer(std::function<engine::DateTime()> endTime);
     void OnHide() { cor.Stop(); }
     engine::Event<engine::TimeSpan>& OnTimerUpdate() { return onTimerUpdate; }
     engine::Event<>& OnTimerEnd() { return onTimerEnd; }
@@ -68,7 +71,7 @@ protected:
     void OnDestroy() override { cor.Stop(); }
 
 private:
-    engine::Routine CountDown(engine::DateTime endTime);
+    engine::Routine CountDown(std::function<engine::DateTime()> endTime);
 
     engine::Handle<engine::Button> mainButton;
     engine::Handle<engine::Text> mainText;

@@ -80,7 +80,7 @@ void MainMenuViewModel::ShowModuleEntrys() {
     const OnSaleService& offer = game.OnSaleService();
     OnSaleEntry->SetVisible(offer.IsOpening());
     if (OnSaleEntry->Visible())
-        OnSaleEntry->StartTimer(offer.GetOnSaleCloseDate());
+        OnSaleEntry->StartTimer([&offer] { return offer.GetOnSaleCloseDate(); });
 
     ShowRushEntry();
     ShowStarBoxEntry();

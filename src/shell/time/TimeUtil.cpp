@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"
+#include "shell/language/ViewModuleExtension.h"
 
 #include <algorithm>
 
@@ -10,6 +11,9 @@ namespace Tessel::Framework::MatchGame::TimeUtil {
 using namespace engine;
 
 namespace {
+
+constexpr int HoursText = 1003;
+constexpr int MinutesText = 1004;
 
 // A deadline that has just passed shows as zero, never as a negative time.
 TimeSpan SpanOf(std::int64_t seconds) {
@@ -69,6 +73,17 @@ std::string GetLifeTimeFormat(std::int64_t seconds) {
     if (hours > 0)
         return Format("{:02}:{:02}:{:02}", hours, span.Minutes(), span.Seconds());
     return Format("{:02}:{:02}", span.Minutes(), span.Seconds());
+}
+
+MinutesFormat GetMinutesFormat(int minutes) {
+    if (minutes % 60 == 0)
+        return {ViewModuleExtension::GetLocalText(HoursText), minutes / 60};
+    return {ViewModuleExtension::GetLocalText(MinutesText), minutes};
+}
+
+std::string GetMinutesText(int minutes) {
+    const auto [pattern, count] = GetMinutesFormat(minutes);
+    return FormatText(pattern, count);
 }
 
 } // namespace Tessel::Framework::MatchGame::TimeUtil

@@ -29,4 +29,14 @@ std::string GetTimeFormat2(std::int64_t seconds);
 // "02:03" below an hour, "24:02:03" below 25 hours, then "01d01h".
 std::string GetLifeTimeFormat(std::int64_t seconds);
 
+// A length of minutes as every screen words it, in the units of the current language: whole hours in hours, anything
+// else in minutes. The pattern holds "{0}" for the number.
+struct MinutesFormat {
+    std::string pattern;
+    int count;
+};
+MinutesFormat GetMinutesFormat(int minutes);
+// The same written out: "2 h", "90 min"; "2 Std." in German, "2小时" in Chinese.
+std::string GetMinutesText(int minutes);
+
 } // namespace Tessel::Framework::MatchGame::TimeUtil
