@@ -400,6 +400,7 @@ private:
     void OweWin(const Statistics& statistics);
     bool SettleWonAttempt();
     void RecordOwedWin();
+    void ClearOwedWin();
     void OnLosed(const EliminateModule::EliminateLoseInfo& loseInfo);
     void ShowInterstitialThen(const std::string& page, Action next);
     engine::Routine CheckInterstitialAnswered();

@@ -118,10 +118,8 @@ void GameStart::OnGameWinned(int bonusCount, const Statistics& statistics) {
 
 // The one recording of a win: after the won event, at a close in bonus time, or at the launch after a kill.
 void GameStart::RecordWin(int bonusCount, const Statistics& statistics) {
+    ClearOwedWin();
     auto& prefs = PlayerPrefService();
-    prefs.SetObject(OwedWinSaveKey, PassLevelInfo{});
-    prefs.SetInt(OwedMissionKey, 0);
-    prefs.SetInt(OwedCollectedKey, 0);
     if (playingLevel >= FirstSyntheticLevel && prefs.GetLevelWinTimes(playingLevel) == 0)
         prefs.SaveSyntheticCount();
     prefs.SetLevelWinTimes(playingLevel);
@@ -171,6 +169,14 @@ bool GameStart::SettleWonAttempt() {
     return true;
 }
 
+// Once the win is recorded, or the attempt given up.
+void GameStart::ClearOwedWin() {
+    auto& prefs = PlayerPrefService();
+    prefs.SetObject(OwedWinSaveKey, PassLevelInfo{});
+    prefs.SetInt(OwedMissionKey, 0);
+    prefs.SetInt(OwedCollectedKey, 0);
+}
+
 void GameStart::RecordOwedWin() {
     const auto owed = PlayerPrefService().GetObject<PassLevelInfo>(OwedWinSaveKey);
     if (owed.IsInvaild())
@@ -217,6 +223,8 @@ void GameStart::OnLosed(const EliminateModule::EliminateLoseInfo& loseInfo) {
 void GameStart::ChargeAttempt(const std::string& eventPage) {
     if (!std::exchange(attemptOpen, false))
         return;
+    // A give-up taken in the frame in which the targets are met stays one: the win owed there is not the player's.
+    ClearOwedWin();
     SDKService().FailLevel(playingLevel);
     PlayerLifeService().LifeComputeOnExitGame(eventPage);
 }

@@ -235,6 +235,38 @@ TEST_F(Interruptions, APauseWindowOverAWonLevelGivesWayToItsWin) {
     EXPECT_EQ(Game().CurPlayerLevel(), 21);
 }
 
+// The pause window's Retry taken before the targets are met, or in the very frame in which they are, gives the level
+// up: the player pays a life and stays at the level, at the next launch too.
+TEST_F(Interruptions, ARetryInTheFrameOfTheWinIsAGiveUpAndNoWin) {
+    const struct {
+        const char* when;
+        bool inTheFrameOfTheWin;
+    } cases[] = {{"a frame before the win", false}, {"in the frame of the win", true}};
+    for (const auto& [when, inTheFrameOfTheWin] : cases) {
+        LaunchAtHome(20, [](PlayerPrefService& prefs) { prefs.SetBool("EnjoyMarked", true); });
+        const int lives = Lives();
+        EnterLevel(20);
+        WaitUntil("the board", [] { return Game().IsNormalGameState(); });
+        PressKey(Key::Back);
+        const auto pause = WaitFor<PauseWindow>();
+        const auto retry = [pause] { pause->ViewModel().RetryCommand.Execute(); };
+        const Tracked listener;
+        if (inTheFrameOfTheWin)
+            Eliminate::instance().Manager()->OnGameWinning.Subscribe(&listener, [&](const auto&) { retry(); });
+        else
+            retry();
+        CollectTargets();
+        WaitForWindow("LevelWindow");
+        EXPECT_EQ(Lives(), lives - 1) << when;
+        Restart();
+        GoHome();
+        EXPECT_EQ(Lives(), lives - 1) << when;
+        EXPECT_EQ(Game().CurPlayerLevel(), 20) << when;
+        EXPECT_EQ(Prefs().GetLevelWinTimes(20), 0) << when;
+        EXPECT_TRUE(Prefs().GetObject<PassLevelInfo>(LevelService::PassLevelInfoKey(20)).IsInvaild()) << when;
+    }
+}
+
 // What a level killed in bonus time had collected for the collection activity is the player's too.
 TEST_F(Interruptions, TheCollectiblesOfALevelKilledInBonusTimeAreKept) {
     const auto collecting = [](PlayerPrefService&) {
