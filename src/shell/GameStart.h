@@ -399,6 +399,7 @@ private:
     void RecordWin(int bonusCount, const Statistics& statistics);
     void OweWin(const Statistics& statistics);
     bool SettleWonAttempt();
+    bool MayRecordOwedWin(int level);
     void RecordOwedWin();
     void ClearOwedWin();
     void OnLosed(const EliminateModule::EliminateLoseInfo& loseInfo);

@@ -1,4 +1,5 @@
 // The way into a level, what happens when it is won, lost or paused, and the way out.
+#include "activities/collection/MissionData.h"
 #include "activities/core/ActivityService.h"
 #include "activities/rush/RushLevelService.h"
 #include "board/play/Eliminate.h"
@@ -12,9 +13,11 @@
 #include "economy/tracking/OrvelSatisticUtil.h"
 #include "economy/tracking/SDKServiceExtension.h"
 #include "engine/core/Format.h"
+#include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Memory.h"
 #include "engine/core/Random.h"
+#include "engine/storage/KeyValueStore.h"
 #include "screens/loading/MainMenuToGameProcessor.h"
 #include "screens/loading/RetryGameProcessor.h"
 #include "shell/GameStart.h"
@@ -177,9 +180,26 @@ void GameStart::ClearOwedWin() {
     prefs.SetInt(OwedCollectedKey, 0);
 }
 
+// Only what an attempt of this player could have left: a level open to them, and no more collected than a level gives.
+// Any other is set aside as a damaged value is: the save as it was is kept, and the player is told.
+bool GameStart::MayRecordOwedWin(int level) {
+    auto& prefs = PlayerPrefService();
+    const int collected = prefs.GetInt(OwedCollectedKey);
+    const bool levelOpen = !IsOutOfLevelRange(level) && level <= CurPlayerLevel();
+    if (levelOpen && collected >= 0 && collected <= MissionData().MostOfALevel(prefs.GetInt(OwedMissionKey)))
+        return true;
+    const std::string why =
+        levelOpen ? Format("the saved win of level {} holds {} collectibles, which no level gives", level, collected)
+                  : Format("the saved win of level {} is of no level open to you", level);
+    Log::Warning("{}: it is set aside", why);
+    Global<KeyValueStore>().KeepCopy(why, prefs.UserPrefs().FullKey(levelOpen ? OwedCollectedKey : OwedWinSaveKey));
+    ClearOwedWin();
+    return false;
+}
+
 void GameStart::RecordOwedWin() {
     const auto owed = PlayerPrefService().GetObject<PassLevelInfo>(OwedWinSaveKey);
-    if (owed.IsInvaild())
+    if (owed.IsInvaild() || !MayRecordOwedWin(owed.level))
         return;
     playingLevel = owed.level;
     Statistics statistics;
