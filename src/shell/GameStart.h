@@ -269,7 +269,8 @@ public:
     void StartGameToMainMeun();
     void BackToMainMenu();
     void OpenGameLoadingWindow(std::unique_ptr<IGameLoadingProcessor> processor);
-    // Reports the level as failed and takes the life for leaving it; nothing once the attempt was won or charged.
+    // Reports the level as failed and takes the life for leaving it, and no win is owed for it any more; nothing once
+    // the attempt was won or charged.
     void ChargeAttempt(const std::string& eventPage);
     // What follows the failed window's give-up: the interstitial unless the player has paid, then the retry panel.
     void GiveUpLevel();
@@ -399,7 +400,9 @@ private:
     void RecordWin(int bonusCount, const Statistics& statistics);
     void OweWin(const Statistics& statistics);
     bool SettleWonAttempt();
+    bool MayRecordOwedWin(int level);
     void RecordOwedWin();
+    void ClearOwedWin();
     void OnLosed(const EliminateModule::EliminateLoseInfo& loseInfo);
     void ShowInterstitialThen(const std::string& page, Action next);
     engine::Routine CheckInterstitialAnswered();

@@ -1,4 +1,5 @@
 // The way into a level, what happens when it is won, lost or paused, and the way out.
+#include "activities/collection/MissionData.h"
 #include "activities/core/ActivityService.h"
 #include "activities/rush/RushLevelService.h"
 #include "board/play/Eliminate.h"
@@ -12,9 +13,11 @@
 #include "economy/tracking/OrvelSatisticUtil.h"
 #include "economy/tracking/SDKServiceExtension.h"
 #include "engine/core/Format.h"
+#include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Memory.h"
 #include "engine/core/Random.h"
+#include "engine/storage/KeyValueStore.h"
 #include "screens/loading/MainMenuToGameProcessor.h"
 #include "screens/loading/RetryGameProcessor.h"
 #include "shell/GameStart.h"
@@ -118,10 +121,8 @@ void GameStart::OnGameWinned(int bonusCount, const Statistics& statistics) {
 
 // The one recording of a win: after the won event, at a close in bonus time, or at the launch after a kill.
 void GameStart::RecordWin(int bonusCount, const Statistics& statistics) {
+    ClearOwedWin();
     auto& prefs = PlayerPrefService();
-    prefs.SetObject(OwedWinSaveKey, PassLevelInfo{});
-    prefs.SetInt(OwedMissionKey, 0);
-    prefs.SetInt(OwedCollectedKey, 0);
     if (playingLevel >= FirstSyntheticLevel && prefs.GetLevelWinTimes(playingLevel) == 0)
         prefs.SaveSyntheticCount();
     prefs.SetLevelWinTimes(playingLevel);
@@ -171,9 +172,34 @@ bool GameStart::SettleWonAttempt() {
     return true;
 }
 
+// Once the win is recorded, or the attempt given up.
+void GameStart::ClearOwedWin() {
+    auto& prefs = PlayerPrefService();
+    prefs.SetObject(OwedWinSaveKey, PassLevelInfo{});
+    prefs.SetInt(OwedMissionKey, 0);
+    prefs.SetInt(OwedCollectedKey, 0);
+}
+
+// Only what an attempt of this player could have left: a level open to them, and no more collected than a level gives.
+// Any other is set aside as a damaged value is: the save as it was is kept, and the player is told.
+bool GameStart::MayRecordOwedWin(int level) {
+    auto& prefs = PlayerPrefService();
+    const int collected = prefs.GetInt(OwedCollectedKey);
+    const bool levelOpen = !IsOutOfLevelRange(level) && level <= CurPlayerLevel();
+    if (levelOpen && collected >= 0 && collected <= MissionData().MostOfALevel(prefs.GetInt(OwedMissionKey)))
+        return true;
+    const std::string why =
+        levelOpen ? Format("the saved win of level {} holds {} collectibles, which no level gives", level, collected)
+                  : Format("the saved win of level {} is of no level open to you", level);
+    Log::Warning("{}: it is set aside", why);
+    Global<KeyValueStore>().KeepCopy(why, prefs.UserPrefs().FullKey(levelOpen ? OwedCollectedKey : OwedWinSaveKey));
+    ClearOwedWin();
+    return false;
+}
+
 void GameStart::RecordOwedWin() {
     const auto owed = PlayerPrefService().GetObject<PassLevelInfo>(OwedWinSaveKey);
-    if (owed.IsInvaild())
+    if (owed.IsInvaild() || !MayRecordOwedWin(owed.level))
         return;
     playingLevel = owed.level;
     Statistics statistics;
@@ -217,6 +243,8 @@ void GameStart::OnLosed(const EliminateModule::EliminateLoseInfo& loseInfo) {
 void GameStart::ChargeAttempt(const std::string& eventPage) {
     if (!std::exchange(attemptOpen, false))
         return;
+    // A give-up taken in the frame in which the targets are met stays one: the win owed there is not the player's.
+    ClearOwedWin();
     SDKService().FailLevel(playingLevel);
     PlayerLifeService().LifeComputeOnExitGame(eventPage);
 }

@@ -1,12 +1,16 @@
 // What a player can do between two steps of the game: close it, kill it, or change its language.
 #include "activities/collection/CollectionService.h"
 #include "activities/rush/RushLevelService.h"
+#include "activities/starbox/StarBoxService.h"
 #include "board/play/Eliminate.h"
 #include "board/play/EliminateManager.h"
 #include "economy/progress/LevelGiftService.h"
 #include "economy/progress/LevelService.h"
 #include "economy/progress/PassLevelInfo.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Format.h"
+#include "engine/core/Global.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Text.h"
 #include "screens/pause/PauseWindow.h"
 #include "shell/debug/DebugCommandService.h"
@@ -16,9 +20,12 @@
 #include "support/board/DrawnLevel.h"
 #include "support/game/ActivityTest.h"
 
+#include <gmock/gmock.h>
+
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <regex>
 #include <set>
 
@@ -235,6 +242,38 @@ TEST_F(Interruptions, APauseWindowOverAWonLevelGivesWayToItsWin) {
     EXPECT_EQ(Game().CurPlayerLevel(), 21);
 }
 
+// The pause window's Retry taken before the targets are met, or in the very frame in which they are, gives the level
+// up: the player pays a life and stays at the level, at the next launch too.
+TEST_F(Interruptions, ARetryInTheFrameOfTheWinIsAGiveUpAndNoWin) {
+    const struct {
+        const char* when;
+        bool inTheFrameOfTheWin;
+    } cases[] = {{"a frame before the win", false}, {"in the frame of the win", true}};
+    for (const auto& [when, inTheFrameOfTheWin] : cases) {
+        LaunchAtHome(20, [](PlayerPrefService& prefs) { prefs.SetBool("EnjoyMarked", true); });
+        const int lives = Lives();
+        EnterLevel(20);
+        WaitUntil("the board", [] { return Game().IsNormalGameState(); });
+        PressKey(Key::Back);
+        const auto pause = WaitFor<PauseWindow>();
+        const auto retry = [pause] { pause->ViewModel().RetryCommand.Execute(); };
+        const Tracked listener;
+        if (inTheFrameOfTheWin)
+            Eliminate::instance().Manager()->OnGameWinning.Subscribe(&listener, [&](const auto&) { retry(); });
+        else
+            retry();
+        CollectTargets();
+        WaitForWindow("LevelWindow");
+        EXPECT_EQ(Lives(), lives - 1) << when;
+        Restart();
+        GoHome();
+        EXPECT_EQ(Lives(), lives - 1) << when;
+        EXPECT_EQ(Game().CurPlayerLevel(), 20) << when;
+        EXPECT_EQ(Prefs().GetLevelWinTimes(20), 0) << when;
+        EXPECT_TRUE(Prefs().GetObject<PassLevelInfo>(LevelService::PassLevelInfoKey(20)).IsInvaild()) << when;
+    }
+}
+
 // What a level killed in bonus time had collected for the collection activity is the player's too.
 TEST_F(Interruptions, TheCollectiblesOfALevelKilledInBonusTimeAreKept) {
     const auto collecting = [](PlayerPrefService&) {
@@ -263,6 +302,60 @@ TEST_F(Interruptions, TheCollectiblesOfALevelKilledInBonusTimeAreKept) {
     Launch(collecting);
     EXPECT_EQ(Game().CurPlayerLevel(), 8);
     EXPECT_GT(Game().CollectionService().GetCurrency(1), 0);
+}
+
+// A win owed in the save is recorded as an attempt of this player could have left it: of a level open to them, with no
+// more collected than a level gives. Any other is set aside as a damaged value is, and the launch goes on.
+TEST_F(Interruptions, AnOwedWinThatNoAttemptLeavesIsSetAsideAndTheLaunchGoesOn) {
+    const struct {
+        int level;
+        int collected; // of the collection's mission, whose levels give 30 at most
+        const char* whyAside;
+    } cases[] = {
+        {40, 0, "the saved win of level 40 is of no level open to you"},
+        {-5, 0, "the saved win of level -5 is of no level open to you"},
+        {100'000, 0, "the saved win of level 100000 is of no level open to you"},
+        {34, 1'000'000, "the saved win of level 34 holds 1000000 collectibles, which no level gives"},
+        {34, 31, "the saved win of level 34 holds 31 collectibles, which no level gives"},
+        {30, 0, nullptr},
+        {34, 30, nullptr},
+    };
+    const auto told = std::make_shared<std::vector<std::string>>(); // outlives the test's last launch
+    const auto owing = [told](int level, int collected) {
+        return [told, level, collected](PlayerPrefService& prefs) {
+            UseTable("ActivityData", R"([{"ID": 30001, "regular": "0", "window": 4, "icon": 412, "task": "401:1"}])");
+            Global<KeyValueStore>().SetTroubleReport([told](const std::string& message) { told->push_back(message); });
+            prefs.SetObject(GameStart::OwedWinSaveKey, PassLevelInfo{.level = level, .score = 25000});
+            prefs.SetInt("[OwedWin][MissionId]", 1);
+            prefs.SetInt("[OwedWin][Collected]", collected);
+        };
+    };
+    LaunchAtHome(34, owing(0, 0));
+    for (const auto& [level, collected, whyAside] : cases) {
+        SCOPED_TRACE(Format("level {}, {} collected", level, collected));
+        const int stars = Game().StarBoxService().StarNum(), currency = Game().CollectionService().GetCurrency(1);
+        told->clear();
+        if (whyAside)
+            ExpectError(whyAside);
+        Launch(owing(level, collected));
+        GoHome();
+        EXPECT_TRUE(Prefs().GetObject<PassLevelInfo>(GameStart::OwedWinSaveKey).IsInvaild()) << "cleared";
+        if (whyAside) {
+            EXPECT_THAT(*told, testing::ElementsAre(
+                                   testing::HasSubstr(Format("{}; the save as it was is kept as ", whyAside))));
+            EXPECT_EQ(Game().CurPlayerLevel(), 34);
+            EXPECT_EQ(Game().StarBoxService().StarNum(), stars);
+            EXPECT_EQ(Game().CollectionService().GetCurrency(1), currency);
+            EXPECT_TRUE(Prefs().GetObject<PassLevelInfo>(LevelService::PassLevelInfoKey(40)).IsInvaild());
+            EXPECT_EQ(Prefs().GetLevelWinTimes(level), 0);
+        } else {
+            EXPECT_THAT(*told, testing::IsEmpty());
+            EXPECT_EQ(Game().CurPlayerLevel(), level == 34 ? 35 : 34);
+            EXPECT_EQ(Game().CollectionService().GetCurrency(1), currency + collected);
+            EXPECT_EQ(Prefs().GetObject<PassLevelInfo>(LevelService::PassLevelInfoKey(level)).level, level);
+            EXPECT_EQ(Prefs().GetLevelWinTimes(level), 1);
+        }
+    }
 }
 
 TEST_F(Interruptions, AfterAKillInALevelThePanelOfTheRaisedLevelClosesOntoTheHomeScreen) {

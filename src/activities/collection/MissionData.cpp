@@ -35,6 +35,12 @@ const MissionRow* MissionData::GetItemByAcitivityId(int activityId) const {
     return found == end() ? nullptr : &*found;
 }
 
+// Those placed at the start count toward the total that it creates, but are placed however few that is.
+int MissionData::MostOfALevel(int missionId) const {
+    const MissionRow* mission = GetItem(missionId);
+    return mission ? std::max(mission->Total, mission->Amount) : 0;
+}
+
 CollectionExchangeInfo MissionData::GetCollectionExchangeInfo(int missionId, int id) const {
     if (const MissionRow* mission = GetItem(missionId))
         for (const CollectionExchangeInfo& entry : mission->ExchangeInfos)

@@ -39,6 +39,8 @@ public:
     static constexpr std::string_view Name = "MissionData";
 
     const Item* GetItemByAcitivityId(int activityId) const;
+    // The most collectibles of the mission that one level gives: 0 for a mission that there is no row for.
+    int MostOfALevel(int missionId) const;
     // Its id is -1 when there is no such entry.
     CollectionExchangeInfo GetCollectionExchangeInfo(int missionId, int id) const;
     static std::optional<EliminateModule::CollectionInfo> ToCollectionInfo(const Item* item);

@@ -321,6 +321,22 @@ TEST_F(Saves, ADamagedFileIsSetAsideUntouched) {
     EXPECT_EQ(told.size(), std::size(damages));
 }
 
+// Looking at a damaged save leaves an empty log beside it. With nothing in it to bring back, the log is neither kept
+// nor named to the player.
+TEST_F(Saves, TheEmptyLogOfADamagedSaveIsNeitherKeptNorNamed) {
+    Reopen().Set("coins", "900");
+    store->Commit();
+    store.reset();
+    const std::string sound = Files::ReadText(path);
+    Files::WriteText(path, sound.substr(0, sound.size() / 2));
+
+    ExpectError("is damaged");
+    Reopen();
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_THAT(told[0], EndsWith("(to bring it back, quit the game and put that file back as " + path + ")"));
+    EXPECT_FALSE(Files::Exists(path + ".damaged-wal"));
+}
+
 TEST_F(Saves, AFullDiskIsReportedAndTheWritesAreMadeOnceThereIsRoom) {
     Reopen().Set("coins", "900");
     store->Commit();
