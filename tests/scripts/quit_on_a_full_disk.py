@@ -13,8 +13,8 @@ import sys
 import tempfile
 from pathlib import Path
 
-from desktop import (Game, SmallDisk, answer, close, dialog, in_own_mounts, no_windows_left, saved, wait_until, watchdog,
-                     windows)
+from desktop import (Game, SmallDisk, answer, close, dialog, in_own_mounts, no_windows_left, saved, wait_until,
+                     watchdog, windows)
 
 # Every launch counts itself in the save: the change that the full disk holds back.
 CHANGE = ".Player_LoginTimes"
@@ -44,8 +44,8 @@ def quit_on_full_disk(program, disk, logs, dialogs_killed=False):
 
 
 def asked_again(game, disk, how, answering):
-    """The player answers the question so, or closes it: the game asks again. Each dialog is shown by a process of its
-    own, a copy of the game, so a new one is a copy that wasn't there."""
+    """The player answers the question so, or closes it: the game asks again. Each dialog shows in a process of its own,
+    a copy of the game, also when the game asks itself: a new one is a copy that wasn't there."""
     question = dialog()
     before = set(game.copies(disk.folder))
     answering(question)
@@ -143,10 +143,10 @@ def main():
         finally:
             Game.kill_all()
             disk.remove()
-    print("quitting on a full disk asked, also with the dialogs' process killed, asked again when a question was closed "
-          "or a try failed after a close, saved after room was made and the player tried again, and ended without "
-          "saving when the player quit so or at a signal; what it told while the dialogs' process was gone it showed before it "
-          "ended")
+    print("quitting on a full disk asked, also with the dialogs' process killed, asked again when a question was "
+          "closed or a try failed after a close, saved after room was made and the player tried again, and ended "
+          "without saving when the player quit so or at a signal; what it told while the dialogs' process was gone it "
+          "showed before it ended")
 
 
 if __name__ == "__main__":
