@@ -2,6 +2,7 @@
 on the display, a small disk that can be filled, and a watchdog."""
 
 import contextlib
+import ctypes
 import os
 import re
 import signal
@@ -67,6 +68,37 @@ def dialog():
 def answer(dialog, key):
     """Presses a key in a dialog: Return for its first choice, Escape for the other."""
     subprocess.run(["xdotool", "key", "--window", dialog, key], check=True)
+
+
+def close(window):
+    """Asks a window to close, as a window manager does at a click on its close button: with the protocol's message
+    that the window takes as its close."""
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+    class Event(ctypes.Union):
+        _fields_ = [("client", ClientMessage), ("size", ctypes.c_long * 24)]
+
+    x = ctypes.CDLL("libX11.so.6")
+    x.XOpenDisplay.restype = ctypes.c_void_p
+    x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x.XInternAtom.restype = ctypes.c_ulong
+    x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(Event)]
+    x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = x.XOpenDisplay(None)
+    if not display:
+        sys.exit("the display can't be reached to close a window")
+    event = Event()
+    event.client.type = 33  # ClientMessage
+    event.client.window = int(window, 16)
+    event.client.message_type = x.XInternAtom(display, b"WM_PROTOCOLS", 0)
+    event.client.format = 32
+    event.client.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+    x.XSendEvent(display, event.client.window, 0, 0, ctypes.byref(event))
+    x.XCloseDisplay(display)  # which sends it
 
 
 def in_own_mounts():

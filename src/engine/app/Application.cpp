@@ -147,8 +147,10 @@ void Application::Stop() {
 }
 
 // While the window is open, a player who would lose progress is asked first; a test never is. A question that the
-// dialogs' process can't ask is asked by the game itself, and only one that can't be shown at all is taken as leave to
-// lose it. What is told while closing is shown until it is answered.
+// dialogs' process can't ask is asked by the game itself, and only the player's "Quit without saving", a signal to end
+// while it asks, or a question that can't be shown at all is taken as leave to lose it: one closed without a button
+// tries again and asks again. What is told while closing is shown until it is answered, and so is what no dialog could
+// show while the game ran: the game shows that itself only here, where it waits anyway, and never while it plays.
 void Application::SaveBeforeClosing() {
     KeyValueStore& store = Global<KeyValueStore>();
     Dialogs* dialogs = display ? FindGlobal<Dialogs>() : nullptr;
@@ -156,6 +158,7 @@ void Application::SaveBeforeClosing() {
         store.Flush();
         return;
     }
+    constexpr int QuitWithoutSaving = 1;
     const auto shownBefore = dialogs->Showing();
     for (bool again = false; !store.Flush(); again = true) {
         const std::string question =
@@ -168,13 +171,15 @@ void Application::SaveBeforeClosing() {
             Log::Warning("No question can be shown, so the game closes without saving: {}", store.WhatIsUnsaved(again));
             return;
         }
-        if (answer != 0) {
+        if (!answer || answer == QuitWithoutSaving) {
             Log::Warning("The game closes without saving what it couldn't save");
             return;
         }
     }
-    if (const auto told = dialogs->Showing(); told && told != shownBefore)
-        dialogs->Await(*told);
+    if (const auto told = dialogs->Showing(); told && told != shownBefore && !dialogs->Await(*told))
+        return;
+    if (const auto held = dialogs->NotShownYet())
+        dialogs->Await(*held);
 }
 
 Application& Application::Current() {

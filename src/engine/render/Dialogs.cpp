@@ -244,17 +244,23 @@ void Dialogs::Add(std::vector<Message>& messages, Message message) {
     messages.push_back(std::move(message));
 }
 
-// In the order told, the question last, so that its buttons follow it.
+// In the order told, the question last, so that its buttons follow it. A message told again before the player saw it
+// is read once, where it was first told.
 Dialogs::Dialog Dialogs::Together(const std::vector<Message>& messages) {
     Dialog together{messages.back().dialog.title, "", messages.back().dialog.buttons};
     std::vector<const Message*> ordered;
     for (const Message& message : messages)
         ordered.push_back(&message);
     std::ranges::stable_partition(ordered, [](const Message* message) { return !message->asks; });
+    std::vector<const std::string*> told;
     for (const Message* message : ordered) {
-        together.text += (together.text.empty() ? "" : "\n") + message->dialog.text;
         if (message->asks)
             together.buttons = message->dialog.buttons;
+        const std::string& text = message->dialog.text;
+        if (std::ranges::any_of(told, [&text](const std::string* earlier) { return *earlier == text; }))
+            continue;
+        told.push_back(&text);
+        together.text += (together.text.empty() ? "" : "\n") + text;
     }
     return together;
 }
@@ -295,13 +301,23 @@ std::optional<int> Dialogs::Answer(Ticket ticket) {
 
 namespace {
 
-// The window's close, or a signal to end, which SDL turns into the same event.
+// The window's close, or a signal to end, which SDL turns into the same event: all that came so far.
 bool AskedToQuit() {
     if (SDL_WasInit(SDL_INIT_EVENTS) == 0)
         return false;
     SDL_PumpEvents();
-    SDL_Event quit;
-    return SDL_PeepEvents(&quit, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT) > 0;
+    bool asked = false;
+    for (SDL_Event quit; SDL_PeepEvents(&quit, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT) > 0;)
+        asked = true;
+    return asked;
+}
+
+// A quit asked for before the answer came, as while the game itself showed the dialog, where it can't be heard: the
+// player's button came after it, and holds; a dialog closed without one ends the wait as that quit would have.
+std::optional<int> AnswerAfterQuits(int answer) {
+    if (AskedToQuit() && answer == Dialogs::NoButton)
+        return std::nullopt;
+    return answer;
 }
 
 } // namespace
@@ -313,13 +329,19 @@ std::optional<int> Dialogs::Await(Ticket ticket) {
         const bool showsHere =
             answer == NotShown && std::ranges::find(notShown, ticket, &Message::ticket) != notShown.end();
         if (answer && !showsHere)
-            return answer;
+            return AnswerAfterQuits(*answer);
         if (AskedToQuit())
             return std::nullopt;
         if (showsHere)
-            return ShowHereWhatWasNotShown(ticket);
+            return AnswerAfterQuits(ShowHereWhatWasNotShown(ticket));
         Receive(EventsEveryMilliseconds);
     }
+}
+
+std::optional<Dialogs::Ticket> Dialogs::NotShownYet() const {
+    if (notShown.empty())
+        return std::nullopt;
+    return notShown.back().ticket;
 }
 
 int Dialogs::ShowHereWhatWasNotShown(Ticket ticket) {

@@ -13,8 +13,9 @@ namespace engine {
 // ends, also when it is killed: that process sees the game's end of their line close.
 //
 // Only one shows at a time, and a new one takes the place of the one that shows. What a dialog tells is seen once the
-// player has closed it: until then, it is shown again with what comes after it, in one dialog, a message a line. So
-// two messages of one frame are both read, and so is one told while the window hid it. A question comes last in its
+// player has closed it: until then, it is shown again with what comes after it, in one dialog, a message a line, and
+// once however often it is told. So two messages of one frame are both read, and so is one told while the window hid
+// it. What no dialog could show waits for where the game may wait and show it itself. A question comes last in its
 // dialog, with its buttons; of two questions, the newer takes the place of the older, which is answered with no button.
 class Dialogs {
 public:
@@ -55,9 +56,12 @@ public:
     std::optional<int> Answer(Ticket ticket);
     // Until it is answered, or the application is asked to quit (the window's close, or a signal to end), which
     // gives nothing and is taken from the events. What its process couldn't show, this process shows, with all else
-    // that it couldn't, and waits for it: so it is for where the game may wait, as at the close. NotShown where no
-    // dialog can be shown at all.
+    // that it couldn't, and waits for it: so it is for where the game may wait, as at the close. A quit asked for
+    // before the answer came is the answer's to settle: a button holds, and a dialog closed without one gives
+    // nothing. NotShown where no dialog can be shown at all.
     std::optional<int> Await(Ticket ticket);
+    // The newest message that no dialog could show, which `Await` shows in this process with all else that wasn't.
+    std::optional<Ticket> NotShownYet() const;
     // The newest message, if its dialog still shows.
     std::optional<Ticket> Showing();
     // Shows the newest dialog again, if it still shows, so that it comes over a window that opened after it. What it

@@ -1,6 +1,7 @@
 #include "engine/render/Dialogs.h"
 
 #include "engine/render/DialogWire.h"
+#include "engine/render/Display.h"
 #include "engine/storage/KeyValueStore.h"
 #include "support/Folders.h"
 #include "support/FullDisk.h"
@@ -10,6 +11,8 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <csignal>
 
 namespace engine::test {
 namespace {
@@ -39,6 +42,8 @@ protected:
         process = ends[1];
         dialogs.emplace(ends[0], [this](const Dialogs::Dialog& dialog) {
             shownHere.push_back(dialog);
+            if (endWhileShownHere)
+                std::raise(SIGTERM);
             return answerHere;
         });
     }
@@ -70,6 +75,8 @@ protected:
     // What the game showed in its own process, and what the player answered there.
     std::vector<Dialogs::Dialog> shownHere;
     int answerHere = 0;
+    // Once it shows there.
+    bool endWhileShownHere = false;
 };
 
 std::vector<std::string> TextsOf(const std::vector<Dialogs::Button>& buttons) {
@@ -169,6 +176,90 @@ TEST_F(DialogsTest, AQuestionThatItsProcessCanNotShowIsShownByTheGameItself) {
         EXPECT_EQ(dialogs->Await(question), answeredHere) << "it is shown once";
         EXPECT_EQ(shownHere.size(), 1U);
     }
+}
+
+TEST_F(DialogsTest, AMessageToldAgainBeforeItIsSeenIsReadOnce) {
+    dialogs->Show("Tessel", "the disk is full");
+    dialogs->Show("Tessel", "a value can't be read");
+    dialogs->Show("Tessel", "the disk is full");
+    EXPECT_EQ(Showing().dialog.text, "the disk is full\na value can't be read");
+
+    Restart();
+    EndProcess();
+    for (int told = 0; told < 3; ++told)
+        dialogs->Show("Tessel", "the disk is full");
+    EXPECT_EQ(dialogs->Await(dialogs->Show("Tessel", "save again?", Question)), 0);
+    ASSERT_EQ(shownHere.size(), 1U);
+    EXPECT_EQ(shownHere[0].text, "the disk is full\nsave again?");
+}
+
+// Where no question follows, the game shows itself what it couldn't show, once it may wait for it.
+TEST_F(DialogsTest, WhatNoDialogCouldShowWaitsToBeShownByTheGameItself) {
+    const struct {
+        const char* when;
+        bool goneBeforeItIsTold;
+    } cases[] = {{"gone before", true}, {"gone while it shows", false}};
+    for (const auto& [when, goneBeforeItIsTold] : cases) {
+        SCOPED_TRACE(when);
+        Restart();
+        if (goneBeforeItIsTold)
+            EndProcess();
+        EXPECT_FALSE(dialogs->NotShownYet());
+        dialogs->Show("Tessel", "the disk is full");
+        const Ticket last = dialogs->Show("Tessel", "a value can't be read");
+        EndProcess();
+        EXPECT_FALSE(dialogs->Showing());
+        ASSERT_EQ(dialogs->NotShownYet(), last);
+        EXPECT_TRUE(shownHere.empty()) << "not while the game runs";
+
+        EXPECT_EQ(dialogs->Await(last), 0);
+        ASSERT_EQ(shownHere.size(), 1U);
+        EXPECT_EQ(shownHere[0].text, "the disk is full\na value can't be read");
+        EXPECT_FALSE(dialogs->NotShownYet()) << "it was seen";
+    }
+}
+
+// A signal to end while the game itself shows a dialog is heard only once the player has answered it.
+TEST_F(DialogsTest, AButtonAnswersAQuitAskedForBeforeItAndADialogClosedWithoutOneGivesWayToIt) {
+    const Display display("test", true); // which turns a signal to end into the application's quit
+    const struct {
+        const char* when;
+        bool shownHere, quit;
+        int button;
+        std::optional<int> awaited;
+    } cases[] = {
+        {"tried again here after a quit", true, true, 0, 0},
+        {"closed here after a quit", true, true, Dialogs::NoButton, std::nullopt},
+        {"closed here", true, false, Dialogs::NoButton, Dialogs::NoButton},
+        {"tried again in its process after a quit", false, true, 0, 0},
+        {"closed in its process after a quit", false, true, Dialogs::NoButton, std::nullopt},
+        {"closed in its process", false, false, Dialogs::NoButton, Dialogs::NoButton},
+    };
+    for (const auto& [when, inTheGame, quit, button, awaited] : cases) {
+        SCOPED_TRACE(when);
+        Restart();
+        answerHere = button;
+        endWhileShownHere = quit;
+        if (inTheGame)
+            EndProcess();
+        const Ticket question = dialogs->Show("Tessel", "save again?", Question);
+        if (!inTheGame) {
+            if (quit)
+                std::raise(SIGTERM);
+            Answer(Showing().ticket, button);
+        }
+        EXPECT_EQ(dialogs->Await(question), awaited);
+        if (inTheGame && awaited) {
+            endWhileShownHere = false;
+            answerHere = 0;
+            EXPECT_EQ(dialogs->Await(dialogs->Show("Tessel", "save again?", Question)), 0) << "it asks again";
+            EXPECT_EQ(shownHere.size(), 2U);
+        }
+    }
+    Restart();
+    const Ticket question = dialogs->Show("Tessel", "save again?", Question);
+    std::raise(SIGTERM);
+    EXPECT_EQ(dialogs->Await(question), std::nullopt) << "a signal to end while it asks ends the wait";
 }
 
 } // namespace
