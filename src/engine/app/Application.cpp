@@ -141,6 +141,8 @@ void Application::Stop() {
     Global<Scene>().Clear();
     SaveBeforeClosing();
     Global<KeyValueStore>().SetTroubleReport(nullptr);
+    if (Dialogs* dialogs = FindGlobal<Dialogs>())
+        dialogs->BelongTo(nullptr);
     display.reset();
     DestroyGlobals();
     current = nullptr;
@@ -210,8 +212,10 @@ void Application::Run() {
         if (!options.icon.empty())
             display->SetIcon(Sprite::Load(options.icon));
         // What was told while the game started would be hidden behind the window.
-        if (Dialogs* dialogs = FindGlobal<Dialogs>())
+        if (Dialogs* dialogs = FindGlobal<Dialogs>()) {
+            dialogs->BelongTo(display.get());
             dialogs->ShowAgain();
+        }
     }
     Steady::time_point nextStep = Steady::now();
     while (!quitRequested) {

@@ -62,6 +62,8 @@ bool ReceiveAll(int line, void* bytes, std::size_t size) {
 bool Send(int line, const Request& request) {
     Writer writer;
     writer.Number(request.ticket);
+    writer.Number(static_cast<std::uint32_t>(request.window));
+    writer.Number(static_cast<std::uint32_t>(request.window >> 32U));
     writer.Text(request.dialog.title);
     writer.Text(request.dialog.text);
     writer.Number(static_cast<std::uint32_t>(request.dialog.buttons.size()));
@@ -83,6 +85,8 @@ std::optional<Request> ReceiveRequest(int line) {
     Reader reader(bytes);
     Request request;
     request.ticket = reader.Number();
+    request.window = reader.Number();
+    request.window |= std::uint64_t{reader.Number()} << 32U;
     request.dialog.title = reader.Text();
     request.dialog.text = reader.Text();
     for (std::uint32_t count = reader.Number(); count > 0 && request.dialog.buttons.size() < 8; --count) {

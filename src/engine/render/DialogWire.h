@@ -12,6 +12,8 @@ namespace engine::DialogWire {
 struct Request {
     Dialogs::Ticket ticket = 0;
     Dialogs::Dialog dialog;
+    // The desktop's name of the game's window, which the dialog belongs to; 0 while there is none.
+    std::uint64_t window = 0;
 };
 
 struct Reply {

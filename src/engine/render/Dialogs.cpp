@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/DialogWire.h"
+#include "engine/render/Display.h"
+#include "engine/render/backend/DesktopWindow.h"
 
 #include <SDL.h>
 #include <fcntl.h>
@@ -58,14 +60,14 @@ Uint32 KeyFlags(Dialogs::Key key) {
     return 0;
 }
 
-// Where there is no desktop this fails at once, and the log has the message anyway.
-int ShowAndWait(const Dialogs::Dialog& shown) {
+// Where there is no desktop this fails at once, and the log has the message anyway. Over a window, it is that window's.
+int ShowAndWait(const Dialogs::Dialog& shown, SDL_Window* over) {
     std::vector<SDL_MessageBoxButtonData> buttons;
     for (const Dialogs::Button& button : shown.buttons)
         buttons.push_back({KeyFlags(button.key), static_cast<int>(buttons.size()), button.text.c_str()});
     const std::string text = AsSentences(shown.text);
     const SDL_MessageBoxData dialog{SDL_MESSAGEBOX_WARNING | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
-                                    nullptr,
+                                    over,
                                     shown.title.c_str(),
                                     text.c_str(),
                                     static_cast<int>(buttons.size()),
@@ -99,7 +101,7 @@ public:
             if (getppid() != server) // It ended before it could be told of.
                 EndDialog(SIGHUP);
             close(ends[0]);
-            const int button = ShowAndWait(request.dialog);
+            const int button = ShowAndWait(request.dialog, DesktopWindow::Named(request.window));
             [[maybe_unused]] const auto written = write(ends[1], &button, sizeof button);
             _exit(0);
         }
@@ -186,7 +188,10 @@ private:
 
 } // namespace
 
-Dialogs::Dialogs() : showHere(ShowAndWait) {
+// The library shows a dialog only on the thread of the window that it belongs to, and holds that thread until it is
+// answered: so the game's window isn't drawn while the game asks itself.
+Dialogs::Dialogs()
+    : showHere([this](const Dialog& dialog) { return ShowAndWait(dialog, window ? &window->Window() : nullptr); }) {
     // A copy of a game with a window would take the window with it.
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
         Log::Error("dialogs can't be shown once the window is open");
@@ -268,7 +273,7 @@ Dialogs::Dialog Dialogs::Together(const std::vector<Message>& messages) {
 void Dialogs::SendUnseen() {
     const Dialog together = Together(unseen);
     carrier = ++last;
-    if (line >= 0 && DialogWire::Send(line, {*carrier, together})) {
+    if (line >= 0 && DialogWire::Send(line, {*carrier, together, windowName})) {
         Log::Info("The player is shown: {}", together.text);
         return;
     }
@@ -334,6 +339,8 @@ std::optional<int> Dialogs::Await(Ticket ticket) {
             return std::nullopt;
         if (showsHere)
             return AnswerAfterQuits(ShowHereWhatWasNotShown(ticket));
+        if (window)
+            window->DrawAgain(); // Its scene may be gone, as at the close.
         Receive(EventsEveryMilliseconds);
     }
 }
@@ -365,6 +372,11 @@ void Dialogs::ShowAgain() {
     Receive(0);
     if (carrier)
         SendUnseen();
+}
+
+void Dialogs::BelongTo(Display* owner) {
+    window = owner;
+    windowName = owner ? DesktopWindow::Name(owner->Window()) : 0;
 }
 
 void Dialogs::Receive(int waitMilliseconds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -7,6 +8,8 @@
 #include <vector>
 
 namespace engine {
+
+class Display;
 
 // The desktop's dialogs, `Global<Dialogs>()`: they tell the player what must not be missed, and ask what to do about
 // it. A process of the game's own shows them, so that the game never waits inside one, and each goes when the game
@@ -67,6 +70,9 @@ public:
     // Shows the newest dialog again, if it still shows, so that it comes over a window that opened after it. What it
     // shows keeps its tickets.
     void ShowAgain();
+    // Makes each dialog from now on the window's own on the desktop, which keeps it over the window and moves it with
+    // it, and keeps the window drawn while the game awaits an answer; with none, before the window closes, no more.
+    void BelongTo(Display* window);
 
     // Shows what keeps the game from running, and waits for it to be closed, or for a signal to end.
     static void TellAndWait(const std::string& title, const std::string& text);
@@ -94,6 +100,9 @@ private:
     std::vector<Message> unseen, notShown;
     std::map<Ticket, int> answers;
     ShowHere showHere;
+    Display* window = nullptr;
+    // The window's, as the desktop names it to the process that shows them.
+    std::uint64_t windowName = 0;
 };
 
 } // namespace engine

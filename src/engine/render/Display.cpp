@@ -6,6 +6,8 @@
 #include "engine/render/backend/Device.h"
 #include "engine/render/backend/Images.h"
 
+#include <optional>
+
 namespace engine {
 namespace {
 
@@ -77,6 +79,8 @@ struct Display::State {
     Device::Head head;
     SdlPointer<SDL_Window> window;
     Device device;
+    // The area of the window that `list` was painted for, unless it was painted for a picture since.
+    std::optional<SDL_Rect> shown;
     bool hasDrawn = false;
 };
 
@@ -88,13 +92,20 @@ void Display::DrawFrame() {
     const SDL_Rect area = Letterbox(state->device.OutputSize());
     Stage().Paint(state->list, static_cast<float>(area.w) / ScreenSize.x);
     state->device.Present(state->list, area);
+    state->shown = area;
     // Only now, so that the first picture comes without delay.
     if (!std::exchange(state->hasDrawn, true))
         state->device.Prepare(Sprite::AllPages());
 }
 
+void Display::DrawAgain() {
+    if (state->shown)
+        state->device.Present(state->list, *state->shown);
+}
+
 Bitmap Display::Capture(int width) {
     const float resolution = static_cast<float>(width) / ScreenSize.x;
+    state->shown.reset();
     Stage().Paint(state->list, resolution);
     return state->device.Rasterise(state->list, width, static_cast<int>(std::lround(ScreenSize.y * resolution)));
 }
@@ -124,6 +135,10 @@ void Display::SetIcon(const Sprite& icon) {
     const glm::ivec2 corner = glm::round(icon.Uv().min * pageSize), size = glm::round(icon.Uv().Size() * pageSize);
     const auto surface = SurfaceOver(&page.At(corner.x, corner.y), size.x, size.y, page.width);
     SDL_SetWindowIcon(state->window.get(), surface.get());
+}
+
+SDL_Window& Display::Window() const {
+    return *state->window;
 }
 
 } // namespace engine

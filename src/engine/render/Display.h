@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+struct SDL_Window;
+
 namespace engine {
 
 class Sprite;
@@ -23,6 +25,8 @@ public:
 
     // Paints all cameras and shows the result.
     void DrawFrame();
+    // Shows the last frame again, as it was painted: for while the game waits, when the scene may be gone already.
+    void DrawAgain();
     // Paints all cameras into a picture, or a picture file, `width` pixels wide.
     Bitmap Capture(int width = 540);
     void SavePng(const std::filesystem::path& path, int width = 540);
@@ -31,6 +35,8 @@ public:
     Vec2 WindowToScreen(int x, int y) const;
     bool IsMinimised() const;
     void SetIcon(const Sprite& icon);
+    // For what the desktop shows as the window's own.
+    SDL_Window& Window() const;
 
 private:
     struct State;

@@ -1,0 +1,179 @@
+#!/usr/bin/env python3
+"""Under a window manager, a click on the game's window leaves the game's dialog over it, where a click on its button
+answers it: a message while the game plays, and the close's question on a full disk, asked by the process that shows
+the dialogs and by the game itself.
+
+Usage: dialogs_stay_over_the_game.py PROGRAM [WINDOW MANAGER...], on a display of its own, as root or where user
+namespaces may be made. The window manager is openbox unless one is named."""
+
+import re
+import signal
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+from desktop import Game, SmallDisk, dialog, in_own_mounts, no_windows_left, saved, wait_until, watchdog, windows
+from dialogs_go_with_the_game import damaged_save
+from quit_on_a_full_disk import AGAIN, CHANGE, quit_on_full_disk
+
+# The edge of a button in the desktop's dialog, in a colour that nothing else in it has.
+BUTTON_EDGE = (140, 135, 129)
+
+
+def root_property(name):
+    return subprocess.run(["xprop", "-root", name], capture_output=True, text=True).stdout
+
+
+def ids(text):
+    return [int(id, 16) for id in re.findall(r"0x[0-9a-f]+", text)]
+
+
+def window_manager(command, log):
+    """Starts it, and waits until it manages the display."""
+    manager = subprocess.Popen(command, stdout=log, stderr=subprocess.STDOUT)
+    wait_until(lambda: ids(root_property("_NET_SUPPORTING_WM_CHECK")) or manager.poll() is not None,
+               "the window manager's start")
+    if manager.poll() is not None:
+        sys.exit(f"the window manager {command} ended at its start")
+    return manager
+
+
+def geometry(window):
+    """Left, top, width and height on the screen."""
+    info = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True).stdout
+    return [int(re.search(rf"{label}:\s+(-?\d+)", info)[1])
+            for label in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")]
+
+
+def buttons(window):
+    """The middles of the dialog's buttons from left to right, on the screen, as its picture shows them."""
+    picture = subprocess.run(["import", "-window", window, "-depth", "8", "ppm:-"], capture_output=True).stdout
+    header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", picture)
+    if not header:
+        return []
+    width, height = int(header[1]), int(header[2])
+    pixels = picture[header.end():]
+    edge = {(index % width, index // width) for index in range(width * height)
+            if tuple(pixels[3 * index:3 * index + 3]) == BUTTON_EDGE}
+    left, top, _, _ = geometry(window)
+    middles = []
+    while edge:
+        # Each button's edge is one line around it.
+        part, reached = set(), [edge.pop()]
+        while reached:
+            x, y = reached.pop()
+            part.add((x, y))
+            for step in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+                if step in edge:
+                    edge.remove(step)
+                    reached.append(step)
+        xs, ys = [x for x, _ in part], [y for _, y in part]
+        middles.append((left + (min(xs) + max(xs)) // 2, top + (min(ys) + max(ys)) // 2))
+    return sorted(middles)
+
+
+def owner(window):
+    """The window that the desktop has it belong to, if any."""
+    read = subprocess.run(["xprop", "-id", window, "WM_TRANSIENT_FOR"], capture_output=True, text=True).stdout
+    return next(iter(ids(read)), None)
+
+
+def shown_with(game, count):
+    """The game's own dialog, once it shows drawn with this many buttons, and the middles of its buttons."""
+    window = int(game.window(), 16)
+
+    def drawn():
+        shown = dialog()
+        if owner(shown) != window:
+            return None
+        middles = buttons(shown)
+        return len(middles) == count and (shown, middles)
+
+    return wait_until(drawn, f"a dialog of the game's window with {count} buttons")
+
+
+def click(x, y):
+    subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
+
+
+def stays_over(game, shown):
+    """A click on the game's window, away from the dialog, leaves the dialog over it as the window manager restacks
+    them."""
+    window = game.window()
+    left, top, width, height = geometry(window)
+    dialog_top = geometry(shown)[1]
+    with subprocess.Popen(["xprop", "-root", "-spy", "_NET_CLIENT_LIST_STACKING"], stdout=subprocess.PIPE,
+                          text=True) as spy:
+        spy.stdout.readline()  # as it was
+        click(left + width // 2, top + min(height // 10, dialog_top - top - 5))
+        stacking = spy.stdout.readline()
+        spy.kill()
+    order = ids(stacking)
+    if int(shown, 16) not in order or order.index(int(shown, 16)) < order.index(int(window, 16)):
+        sys.exit(f"{game.text()}\nthe game's window came over its dialog at a click: {stacking}")
+
+
+def message(program, folder):
+    """A message of a damaged save stays over the game, and its OK closes it while the game plays on."""
+    game = Game(program, damaged_save(Path(folder) / "damaged"), folder)
+    game.window()
+    shown, [ok] = shown_with(game, 1)
+    stays_over(game, shown)
+    click(*ok)
+    window = game.window()
+    wait_until(lambda: windows() == {"games": [window], "dialogs": []}, "the end of the message at a click on its OK")
+    game.signal(signal.SIGTERM)
+    if game.ended() != 0:
+        sys.exit(f"{game.text()}\nthe game did not end in order after its message was closed")
+
+
+def question(program, disk, folder, dialogs_killed):
+    """The close's question stays over the game, and its "Try again" tries again, and saves once there is room."""
+    before = saved(disk.folder, CHANGE)
+    game = quit_on_full_disk(program, disk, folder, dialogs_killed)
+    shown, [again, _] = shown_with(game, 2)
+    stays_over(game, shown)
+    click(*again)
+    # Said once the dialog that was answered is gone.
+    game.await_words(AGAIN)
+    disk.free()
+    shown, [again, _] = shown_with(game, 2)
+    click(*again)
+    if game.ended() != 0:
+        sys.exit(f"{game.text()}\nthe game did not end in order once it could save")
+    no_windows_left("after the game saved and closed")
+    if saved(disk.folder, CHANGE) == before:
+        sys.exit(f"{game.text()}\nthe change made on the full disk is not in the save")
+    if dialogs_killed != game.says("The player is shown by the game itself"):
+        sys.exit(f"{game.text()}\nthe question was not asked where it should be")
+
+
+def main():
+    in_own_mounts()
+    watchdog(300)
+    program, manager = sys.argv[1], sys.argv[2:] or ["openbox"]
+    with tempfile.TemporaryDirectory() as folder:
+        disk = SmallDisk(Path(folder) / "save")
+        with (Path(folder) / "window-manager.log").open("w") as log:
+            manager = window_manager(manager, log)
+        try:
+            message(program, folder)
+            first = Game(program, disk.folder, folder)
+            first.started()
+            first.signal(signal.SIGTERM)
+            if first.ended() != 0:
+                sys.exit(f"{first.text()}\nthe first launch did not end in order")
+            for dialogs_killed in (False, True):
+                question(program, disk, folder, dialogs_killed)
+        finally:
+            Game.kill_all()
+            manager.kill()
+            manager.wait()
+            disk.remove()
+    print("under a window manager, a message and the close's question, also asked by the game itself, stayed over the "
+          "game at a click on it, and a click on a button answered each")
+
+
+if __name__ == "__main__":
+    main()
