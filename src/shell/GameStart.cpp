@@ -201,6 +201,7 @@ void GameStart::SubscribeToBoard() {
     board.AddBackButtonClickEvent(std::bind_front(&GameStart::OnPauseBtnClick, this));
     board.AddGameWinnedEvent(std::bind_front(&GameStart::OnGameWinned, this));
     board.Manager()->OnGameWinning.Subscribe(this, &GameStart::OweWin);
+    board.Manager()->OnWinGoesOn.Subscribe(this, &GameStart::WriteOwedWin);
     board.AddGameLosedEvent(std::bind_front(&GameStart::OnLosed, this));
     board.AddBuyPropEvent([this](PropType propType) { OpenToolBuyWindow(propType, "level"); });
     board.AddUsedPropEvent(std::bind_front(&GameStart::OnUseOneProp, this));

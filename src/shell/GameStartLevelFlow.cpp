@@ -11,6 +11,7 @@
 #include "economy/sdk/SDKService.h"
 #include "economy/tracking/OrvelSatisticUtil.h"
 #include "economy/tracking/SDKServiceExtension.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Memory.h"
@@ -26,6 +27,8 @@
 #include "shell/tools/ExtensionMethods.h"
 #include "shell/windows/WindowService.h"
 
+#include <array>
+
 namespace Tessel::Framework::MatchGame {
 
 using namespace engine;
@@ -38,9 +41,65 @@ constexpr int FirstSyntheticLevel = 11; // special pieces are totalled from here
 constexpr int FirstRatingLevel = 25;
 constexpr int RatingChancePercent = 30;
 constexpr int GiveUpFrames = 20; // lets the failed window leave before an advertisement covers it
-// With the owed win, what the level had collected for the collection activity.
+// With the owed win, what the level had collected for the collection activity, and the board's counters.
 constexpr const char* OwedMissionKey = "[OwedWin][MissionId]";
 constexpr const char* OwedCollectedKey = "[OwedWin][Collected]";
+constexpr const char* OwedCountersKey = "[OwedWin][Counters]";
+
+// What the tasks count of a level: the items destroyed and the reactions set off, by kind, and the moves.
+struct OwedCounters {
+    using Counts = std::vector<std::array<int, 2>>;
+
+    Counts items;
+    Counts reactions;
+    int moves = 0;
+    int movesUsed = 0;
+
+    static OwedCounters Of(const GameStart::Statistics& statistics) {
+        const auto counts = [](const GameStart::Statistics::Counter& counter) {
+            Counts list;
+            for (const auto& [kind, count] : counter)
+                list.push_back({kind, count});
+            return list;
+        };
+        return {counts(statistics.itemDestroyCounter), counts(statistics.reactCounter), statistics.LevelMoves,
+                statistics.LevelMovesUsed};
+    }
+
+    void CopyTo(GameStart::Statistics& statistics) const {
+        for (const auto& [kind, count] : items)
+            statistics.itemDestroyCounter[kind] = count;
+        for (const auto& [kind, count] : reactions)
+            statistics.reactCounter[kind] = count;
+        statistics.LevelMoves = moves;
+        statistics.LevelMovesUsed = movesUsed;
+    }
+
+    void Describe(Fields& f) {
+        f("items", items);
+        f("reactions", reactions);
+        f("moves", moves);
+        f("movesUsed", movesUsed);
+    }
+
+    Json ToJson() const {
+        const auto counts = [](const Counts& list) {
+            Json array = Json::Array();
+            for (const auto& [kind, count] : list) {
+                Json& pair = array.Append(Json::Array());
+                pair.Append(kind);
+                pair.Append(count);
+            }
+            return array;
+        };
+        Json record;
+        record.Set("items", counts(items));
+        record.Set("reactions", counts(reactions));
+        record.Set("moves", moves);
+        record.Set("movesUsed", movesUsed);
+        return record;
+    }
+};
 
 } // namespace
 
@@ -122,6 +181,7 @@ void GameStart::RecordWin(int bonusCount, const Statistics& statistics) {
     prefs.SetObject(OwedWinSaveKey, PassLevelInfo{});
     prefs.SetInt(OwedMissionKey, 0);
     prefs.SetInt(OwedCollectedKey, 0);
+    prefs.SetObject(OwedCountersKey, OwedCounters{});
     if (playingLevel >= FirstSyntheticLevel && prefs.GetLevelWinTimes(playingLevel) == 0)
         prefs.SaveSyntheticCount();
     prefs.SetLevelWinTimes(playingLevel);
@@ -146,19 +206,28 @@ void GameStart::RecordWin(int bonusCount, const Statistics& statistics) {
 }
 
 // The level is the player's from the frame in which its targets are met, though bonus time ends the attempt. Should
-// the game be killed before then, the next launch records the win with the score so far.
+// the game be killed before then, the next launch records the win as a tap skipping bonus time would have paid it.
 void GameStart::OweWin(const Statistics& statistics) {
     if (!attemptOpen)
         return;
     Log::Info("Level {} is won; bonus time follows", playingLevel);
-    auto& prefs = PlayerPrefService();
-    prefs.SetObject(OwedWinSaveKey, PassLevelInfo{.level = playingLevel, .score = statistics.GetTotalScore()});
-    prefs.SetInt(OwedMissionKey, statistics.CollectionCounter.MissionId);
-    prefs.SetInt(OwedCollectedKey, statistics.CollectionCounter.Count);
+    WriteOwedWin(statistics);
     // Or the next launch would take the streak's level for one that was given up.
     RushLevelService().OnRushFinished();
     // A level that is won can't be given up there.
     TryClosePauseWindow();
+}
+
+// Again in each frame until bonus time is over, so that a kill takes no less than a tap in that frame would have. The
+// save writes only what changed.
+void GameStart::WriteOwedWin(const Statistics& statistics) {
+    if (!attemptOpen)
+        return;
+    auto& prefs = PlayerPrefService();
+    prefs.SetObject(OwedWinSaveKey, PassLevelInfo{.level = playingLevel, .score = statistics.GetTotalScore()});
+    prefs.SetInt(OwedMissionKey, statistics.CollectionCounter.MissionId);
+    prefs.SetInt(OwedCollectedKey, statistics.CollectionCounter.Count);
+    prefs.SetObject(OwedCountersKey, OwedCounters::Of(statistics));
 }
 
 // At a close once the targets are met: the rest of bonus time is paid now.
@@ -181,6 +250,7 @@ void GameStart::RecordOwedWin() {
     statistics.SetTotalScore(owed.score);
     statistics.CollectionCounter = {PlayerPrefService().GetInt(OwedMissionKey),
                                     PlayerPrefService().GetInt(OwedCollectedKey)};
+    PlayerPrefService().GetObject<OwedCounters>(OwedCountersKey).CopyTo(statistics);
     RecordWin(0, statistics);
 }
 
