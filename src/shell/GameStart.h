@@ -400,6 +400,7 @@ private:
     void RecordWin(int bonusCount, const Statistics& statistics);
     void OweWin(const Statistics& statistics);
     void WriteOwedWin(const Statistics& statistics);
+    void PlayOutBonusTime();
     bool SettleWonAttempt();
     void RecordOwedWin();
     void OnLosed(const EliminateModule::EliminateLoseInfo& loseInfo);

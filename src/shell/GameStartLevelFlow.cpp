@@ -11,6 +11,7 @@
 #include "economy/sdk/SDKService.h"
 #include "economy/tracking/OrvelSatisticUtil.h"
 #include "economy/tracking/SDKServiceExtension.h"
+#include "engine/app/Application.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -28,6 +29,7 @@
 #include "shell/windows/WindowService.h"
 
 #include <array>
+#include <chrono>
 
 namespace Tessel::Framework::MatchGame {
 
@@ -45,6 +47,8 @@ constexpr int GiveUpFrames = 20; // lets the failed window leave before an adver
 constexpr const char* OwedMissionKey = "[OwedWin][MissionId]";
 constexpr const char* OwedCollectedKey = "[OwedWin][Collected]";
 constexpr const char* OwedCountersKey = "[OwedWin][Counters]";
+// A close in bonus time plays the rest of it out unseen for no longer than this.
+constexpr auto PlayOutBound = std::chrono::seconds(3);
 
 // What the tasks count of a level: the items destroyed and the reactions set off, by kind, and the moves.
 struct OwedCounters {
@@ -228,6 +232,29 @@ void GameStart::WriteOwedWin(const Statistics& statistics) {
     prefs.SetInt(OwedMissionKey, statistics.CollectionCounter.MissionId);
     prefs.SetInt(OwedCollectedKey, statistics.CollectionCounter.Count);
     prefs.SetObject(OwedCountersKey, OwedCounters::Of(statistics));
+}
+
+// At a close once the targets are met, while the scene is whole: the rest of bonus time runs frame by frame as it
+// would have been shown, and its won event records the win as it would have. Past the bound, SettleWonAttempt pays the
+// rest as a tap would when the scene ends.
+void GameStart::PlayOutBonusTime() {
+    const auto board = Eliminate::instance().Manager();
+    if (!attemptOpen || !board || !board->IsGameWin())
+        return;
+    const auto began = std::chrono::steady_clock::now();
+    const auto spent = [&] { return std::chrono::steady_clock::now() - began; };
+    int frames = 0;
+    for (; attemptOpen && spent() < PlayOutBound; ++frames)
+        Application::Current().Step();
+    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(spent()).count();
+    if (attemptOpen)
+        Log::Warning(
+            "Bonus time of level {} was still on after {} frames played unseen in {} ms; the rest is paid as a "
+            "tap would pay it",
+            playingLevel, frames, milliseconds);
+    else
+        Log::Info("Bonus time of level {} was played out unseen: {} frames in {} ms", playingLevel, frames,
+                  milliseconds);
 }
 
 // At a close once the targets are met: the rest of bonus time is paid now.

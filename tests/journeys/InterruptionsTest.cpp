@@ -295,6 +295,28 @@ TEST_F(Interruptions, AKillInBonusTimeRecordsNoLessThanATapThatSkipsIt) {
     }
 }
 
+// A close in bonus time plays the rest of it out unseen, and records what letting it run would have.
+TEST_F(Interruptions, AGameClosedInBonusTimeRecordsWhatBonusTimeWouldHave) {
+    PlayIntoWin();
+    WaitForWindow("SuccessWindow", 120);
+    const Recorded usual = Relaunch();
+    EXPECT_EQ(usual.record.stars, 3);
+    EXPECT_GT(std::ranges::count_if(usual.tasks, [](const auto& task) { return task.second > 0; }), 1);
+    for (const float seconds : {0.f, 1.f, 4.f}) {
+        SCOPED_TRACE(Format("closed {} s after the win", seconds));
+        ForgetSave();
+        PlayIntoWin();
+        StepSeconds(seconds);
+        ASSERT_FALSE(Eliminate::instance().Manager()->IsWinBonusEnd());
+        const Recorded closed = Relaunch();
+        EXPECT_EQ(closed.owedAtLaunch, 0) << "the close recorded the win";
+        EXPECT_EQ(closed.record.score, usual.record.score);
+        EXPECT_EQ(closed.record.stars, usual.record.stars);
+        EXPECT_EQ(closed.starBox, usual.starBox);
+        EXPECT_EQ(closed.tasks, usual.tasks);
+    }
+}
+
 // A win met while the pause window is open can't be given up there: the window gives way to bonus time.
 TEST_F(Interruptions, APauseWindowOverAWonLevelGivesWayToItsWin) {
     LaunchAtHome(20, [](PlayerPrefService& prefs) { prefs.SetBool("EnjoyMarked", true); });
