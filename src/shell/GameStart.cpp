@@ -21,6 +21,7 @@
 #include "economy/sdk/SDKService.h"
 #include "economy/tracking/OrvelSatisticUtil.h"
 #include "economy/tracking/SDKServiceExtension.h"
+#include "engine/app/Application.h"
 #include "engine/core/Global.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Object.h"
@@ -201,6 +202,8 @@ void GameStart::SubscribeToBoard() {
     board.AddBackButtonClickEvent(std::bind_front(&GameStart::OnPauseBtnClick, this));
     board.AddGameWinnedEvent(std::bind_front(&GameStart::OnGameWinned, this));
     board.Manager()->OnGameWinning.Subscribe(this, &GameStart::OweWin);
+    board.Manager()->OnWinGoesOn.Subscribe(this, &GameStart::WriteOwedWin);
+    Application::Current().quitting.Subscribe(this, &GameStart::PlayOutBonusTime);
     board.AddGameLosedEvent(std::bind_front(&GameStart::OnLosed, this));
     board.AddBuyPropEvent([this](PropType propType) { OpenToolBuyWindow(propType, "level"); });
     board.AddUsedPropEvent(std::bind_front(&GameStart::OnUseOneProp, this));

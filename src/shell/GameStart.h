@@ -132,7 +132,8 @@ public:
     using Statistics = EliminateModule::EliminateStatisticsData;
 
     static constexpr const char* ItemStore_NewVirson = "ITEMSTORE_NEWVERSION";
-    // The level won and its score, from the frame in which its targets are met until the win is recorded.
+    // The level won and what a tap skipping bonus time would pay, from the frame in which its targets are met until
+    // the win is recorded.
     static constexpr const char* OwedWinSaveKey = "OwedWin";
     static constexpr int SpecialGameLevel = 5; // the highest player level that skips the home screen
     static constexpr bool EnableTrackEvent = true;
@@ -399,6 +400,8 @@ private:
     void OnGameWinned(int bonusCount, const Statistics& statistics);
     void RecordWin(int bonusCount, const Statistics& statistics);
     void OweWin(const Statistics& statistics);
+    void WriteOwedWin(const Statistics& statistics);
+    void PlayOutBonusTime();
     bool SettleWonAttempt();
     bool MayRecordOwedWin(int level);
     void RecordOwedWin();

@@ -12,6 +12,8 @@
 #include "economy/sdk/SDKService.h"
 #include "economy/tracking/OrvelSatisticUtil.h"
 #include "economy/tracking/SDKServiceExtension.h"
+#include "engine/app/Application.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Format.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
@@ -29,6 +31,9 @@
 #include "shell/tools/ExtensionMethods.h"
 #include "shell/windows/WindowService.h"
 
+#include <array>
+#include <chrono>
+
 namespace Tessel::Framework::MatchGame {
 
 using namespace engine;
@@ -41,9 +46,67 @@ constexpr int FirstSyntheticLevel = 11; // special pieces are totalled from here
 constexpr int FirstRatingLevel = 25;
 constexpr int RatingChancePercent = 30;
 constexpr int GiveUpFrames = 20; // lets the failed window leave before an advertisement covers it
-// With the owed win, what the level had collected for the collection activity.
+// With the owed win, what the level had collected for the collection activity, and the board's counters.
 constexpr const char* OwedMissionKey = "[OwedWin][MissionId]";
 constexpr const char* OwedCollectedKey = "[OwedWin][Collected]";
+constexpr const char* OwedCountersKey = "[OwedWin][Counters]";
+// A close in bonus time plays the rest of it out unseen for no longer than this.
+constexpr auto PlayOutBound = std::chrono::seconds(3);
+
+// What the tasks count of a level: the items destroyed and the reactions set off, by kind, and the moves.
+struct OwedCounters {
+    using Counts = std::vector<std::array<int, 2>>;
+
+    Counts items;
+    Counts reactions;
+    int moves = 0;
+    int movesUsed = 0;
+
+    static OwedCounters Of(const GameStart::Statistics& statistics) {
+        const auto counts = [](const GameStart::Statistics::Counter& counter) {
+            Counts list;
+            for (const auto& [kind, count] : counter)
+                list.push_back({kind, count});
+            return list;
+        };
+        return {counts(statistics.itemDestroyCounter), counts(statistics.reactCounter), statistics.LevelMoves,
+                statistics.LevelMovesUsed};
+    }
+
+    void CopyTo(GameStart::Statistics& statistics) const {
+        for (const auto& [kind, count] : items)
+            statistics.itemDestroyCounter[kind] = count;
+        for (const auto& [kind, count] : reactions)
+            statistics.reactCounter[kind] = count;
+        statistics.LevelMoves = moves;
+        statistics.LevelMovesUsed = movesUsed;
+    }
+
+    void Describe(Fields& f) {
+        f("items", items);
+        f("reactions", reactions);
+        f("moves", moves);
+        f("movesUsed", movesUsed);
+    }
+
+    Json ToJson() const {
+        const auto counts = [](const Counts& list) {
+            Json array = Json::Array();
+            for (const auto& [kind, count] : list) {
+                Json& pair = array.Append(Json::Array());
+                pair.Append(kind);
+                pair.Append(count);
+            }
+            return array;
+        };
+        Json record;
+        record.Set("items", counts(items));
+        record.Set("reactions", counts(reactions));
+        record.Set("moves", moves);
+        record.Set("movesUsed", movesUsed);
+        return record;
+    }
+};
 
 } // namespace
 
@@ -147,19 +210,51 @@ void GameStart::RecordWin(int bonusCount, const Statistics& statistics) {
 }
 
 // The level is the player's from the frame in which its targets are met, though bonus time ends the attempt. Should
-// the game be killed before then, the next launch records the win with the score so far.
+// the game be killed before then, the next launch records the win as a tap skipping bonus time would have paid it.
 void GameStart::OweWin(const Statistics& statistics) {
     if (!attemptOpen)
         return;
     Log::Info("Level {} is won; bonus time follows", playingLevel);
-    auto& prefs = PlayerPrefService();
-    prefs.SetObject(OwedWinSaveKey, PassLevelInfo{.level = playingLevel, .score = statistics.GetTotalScore()});
-    prefs.SetInt(OwedMissionKey, statistics.CollectionCounter.MissionId);
-    prefs.SetInt(OwedCollectedKey, statistics.CollectionCounter.Count);
+    WriteOwedWin(statistics);
     // Or the next launch would take the streak's level for one that was given up.
     RushLevelService().OnRushFinished();
     // A level that is won can't be given up there.
     TryClosePauseWindow();
+}
+
+// Again in each frame until bonus time is over, so that a kill takes no less than a tap in that frame would have. The
+// save writes only what changed.
+void GameStart::WriteOwedWin(const Statistics& statistics) {
+    if (!attemptOpen)
+        return;
+    auto& prefs = PlayerPrefService();
+    prefs.SetObject(OwedWinSaveKey, PassLevelInfo{.level = playingLevel, .score = statistics.GetTotalScore()});
+    prefs.SetInt(OwedMissionKey, statistics.CollectionCounter.MissionId);
+    prefs.SetInt(OwedCollectedKey, statistics.CollectionCounter.Count);
+    prefs.SetObject(OwedCountersKey, OwedCounters::Of(statistics));
+}
+
+// At a close once the targets are met, while the scene is whole: the rest of bonus time runs frame by frame as it
+// would have been shown, and its won event records the win as it would have. Past the bound, SettleWonAttempt pays the
+// rest as a tap would when the scene ends.
+void GameStart::PlayOutBonusTime() {
+    const auto board = Eliminate::instance().Manager();
+    if (!attemptOpen || !board || !board->IsGameWin())
+        return;
+    const auto began = std::chrono::steady_clock::now();
+    const auto spent = [&] { return std::chrono::steady_clock::now() - began; };
+    int frames = 0;
+    for (; attemptOpen && spent() < PlayOutBound; ++frames)
+        Application::Current().Step();
+    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(spent()).count();
+    if (attemptOpen)
+        Log::Warning(
+            "Bonus time of level {} was still on after {} frames played unseen in {} ms; the rest is paid as a "
+            "tap would pay it",
+            playingLevel, frames, milliseconds);
+    else
+        Log::Info("Bonus time of level {} was played out unseen: {} frames in {} ms", playingLevel, frames,
+                  milliseconds);
 }
 
 // At a close once the targets are met: the rest of bonus time is paid now.
@@ -178,6 +273,7 @@ void GameStart::ClearOwedWin() {
     prefs.SetObject(OwedWinSaveKey, PassLevelInfo{});
     prefs.SetInt(OwedMissionKey, 0);
     prefs.SetInt(OwedCollectedKey, 0);
+    prefs.SetObject(OwedCountersKey, OwedCounters{});
 }
 
 // Only what an attempt of this player could have left: a level open to them, and no more collected than a level gives.
@@ -207,6 +303,7 @@ void GameStart::RecordOwedWin() {
     statistics.SetTotalScore(owed.score);
     statistics.CollectionCounter = {PlayerPrefService().GetInt(OwedMissionKey),
                                     PlayerPrefService().GetInt(OwedCollectedKey)};
+    PlayerPrefService().GetObject<OwedCounters>(OwedCountersKey).CopyTo(statistics);
     RecordWin(0, statistics);
 }
 

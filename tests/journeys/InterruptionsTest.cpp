@@ -22,9 +22,12 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <regex>
 #include <set>
@@ -57,6 +60,47 @@ protected:
             std::raise(SIGKILL);
         };
         ASSERT_EXIT(playUntilKilled(), testing::KilledBySignal(SIGKILL), "");
+    }
+
+    // What a won level leaves: its record, the stars in the star box, and the count of every task.
+    struct Recorded {
+        PassLevelInfo record;
+        int starBox = 0;
+        std::map<std::pair<int, int>, int> tasks; // by activity and task
+        int owedAtLaunch = 0;                     // the level of a win that the launch found still owed
+    };
+    static constexpr int WonLevel = 34;
+
+    // From a new save, level 34 by the same moves each time, into the frame in which its targets are met.
+    void PlayIntoWin() {
+        LaunchAtHome(WonLevel, [](PlayerPrefService& prefs) { prefs.SetBool("EnjoyMarked", true); });
+        EnterLevel(WonLevel);
+        WaitUntil("the board", [] { return Game().IsNormalGameState(); });
+        EliminateModule::test::Bot bot;
+        for (int move = 0; move < 4; ++move)
+            ASSERT_FALSE(bot.PlayOneMove());
+        CollectTargets();
+        const auto board = Eliminate::instance().Manager();
+        WaitUntil("the win", [&] { return board->IsGameWin(); });
+    }
+    void ForgetSave() {
+        Quit();
+        for (const auto& entry : std::filesystem::directory_iterator(SaveFolder()))
+            std::filesystem::remove_all(entry.path());
+    }
+    // At the next launch.
+    Recorded Relaunch() {
+        Quit();
+        Recorded seen;
+        Launch([&](PlayerPrefService& prefs) {
+            seen.owedAtLaunch = prefs.GetObject<PassLevelInfo>(GameStart::OwedWinSaveKey).level;
+        });
+        seen.record = Prefs().GetObject<PassLevelInfo>(LevelService::PassLevelInfoKey(WonLevel));
+        seen.starBox = Game().StarBoxService().StarNum();
+        for (const Activity* activity : Game().ActivityService().GetInActionActivities())
+            for (int task = 0; task < activity->TaskCount(); ++task)
+                seen.tasks[{activity->ActivityId(), task}] = activity->GetTaskByIndex(task).Process();
+        return seen;
     }
 };
 
@@ -220,6 +264,61 @@ TEST_F(Interruptions, ALevelWonInBonusTimeIsRecordedOnceHoweverTheGameEnds) {
         EXPECT_EQ(Prefs().GetContinueRushCount(), streak + 1) << how << ", once";
         EXPECT_EQ(Game().LevelGiftService().OwedGiftLevel(), 0) << how << ", once";
         EXPECT_EQ(Game().CurPlayerLevel(), level + 1) << how << ", once";
+    }
+}
+
+// A kill in bonus time takes what a tap skipping it would have paid: the spare moves and specials, and what the board
+// counted for the tasks.
+TEST_F(Interruptions, AKillInBonusTimeRecordsNoLessThanATapThatSkipsIt) {
+    for (const float seconds : {0.f, 1.f}) {
+        SCOPED_TRACE(Format("{} s after the win", seconds));
+        ForgetSave();
+        PlayIntoWin();
+        StepSeconds(seconds);
+        engine::test::Tap({540, 960});
+        ASSERT_TRUE(Eliminate::instance().Manager()->IsWinBonusEnd()) << "the tap skipped bonus time";
+        WaitForWindow("SuccessWindow", 120);
+        const Recorded skipped = Relaunch();
+
+        ForgetSave(); // the child has the save to itself
+        const auto playUntilKilled = [&] {
+            PlayIntoWin();
+            StepSeconds(seconds);
+            StepFrames(); // its writes are committed
+            std::raise(SIGKILL);
+        };
+        ASSERT_EXIT(playUntilKilled(), testing::KilledBySignal(SIGKILL), "");
+        const Recorded killed = Relaunch();
+
+        EXPECT_EQ(killed.owedAtLaunch, WonLevel);
+        EXPECT_GE(killed.record.stars, skipped.record.stars);
+        EXPECT_GE(killed.record.score, skipped.record.score);
+        EXPECT_GE(killed.starBox, skipped.starBox);
+        ASSERT_EQ(killed.tasks.size(), skipped.tasks.size());
+        for (const auto& [task, count] : skipped.tasks)
+            EXPECT_GE(killed.tasks.at(task), count) << "activity " << task.first << ", task " << task.second;
+    }
+}
+
+// A close in bonus time plays the rest of it out unseen, and records what letting it run would have.
+TEST_F(Interruptions, AGameClosedInBonusTimeRecordsWhatBonusTimeWouldHave) {
+    PlayIntoWin();
+    WaitForWindow("SuccessWindow", 120);
+    const Recorded usual = Relaunch();
+    EXPECT_EQ(usual.record.stars, 3);
+    EXPECT_GT(std::ranges::count_if(usual.tasks, [](const auto& task) { return task.second > 0; }), 1);
+    for (const float seconds : {0.f, 1.f, 4.f}) {
+        SCOPED_TRACE(Format("closed {} s after the win", seconds));
+        ForgetSave();
+        PlayIntoWin();
+        StepSeconds(seconds);
+        ASSERT_FALSE(Eliminate::instance().Manager()->IsWinBonusEnd());
+        const Recorded closed = Relaunch();
+        EXPECT_EQ(closed.owedAtLaunch, 0) << "the close recorded the win";
+        EXPECT_EQ(closed.record.score, usual.record.score);
+        EXPECT_EQ(closed.record.stars, usual.record.stars);
+        EXPECT_EQ(closed.starBox, usual.starBox);
+        EXPECT_EQ(closed.tasks, usual.tasks);
     }
 }
 

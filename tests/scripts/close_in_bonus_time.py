@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Plays level 1 in a real window until its targets are met, and ends the game in bonus time: by the window's close,
-at a signal to end, and by a kill. Each time the next launch goes on with level 2.
+at a signal to end, and by a kill. A close or a signal plays the rest of bonus time out before the game ends, and each
+time the next launch goes on with level 2.
 
 Usage: close_in_bonus_time.py PROGRAM, on a display of its own."""
 
@@ -18,6 +19,7 @@ from play_level_one import Window, choose_swap
 
 WON, LOST = "Level 1 is won; bonus time follows", '"level_fail'
 WON_WINDOW, NEXT_LEVEL = "AnalyticsLevelFinish(1)", "AnalyticsLevelStart(2)"
+PLAYED_OUT = "Bonus time of level 1 was played out unseen"
 INTO_BONUS_TIME = 3  # seconds: the banner is over, and the spare moves are still turning into specials
 SECONDS_ALLOWED = 300
 
@@ -96,6 +98,8 @@ def ended_in_bonus_time(program, folder, how):
     code = game.wait(30)
     if how != "kill" and (code != 0 or re.search("^error", log.read_text(), re.M)):
         sys.exit(f"{log.read_text()}\nthe game logged an error or did not end in order at the {how}")
+    if how != "kill" and PLAYED_OUT not in log.read_text():
+        sys.exit(f"{log.read_text()}\nthe {how} did not play the rest of bonus time out")
 
     game, log = launch(program, save, "next")
     try:

@@ -66,8 +66,10 @@ public:
     ~EliminateManager() override;
 
     BoardListeners listeners;
-    // The last target was reached; with the statistics from before bonus time.
+    // The last target was reached. Both carry what a tap that skips bonus time would pay at that moment.
     engine::Event<const EliminateStatisticsData&> OnGameWinning;
+    // After that, in each frame of the banner and bonus time: a tap is taken in any of them.
+    engine::Event<const EliminateStatisticsData&> OnWinGoesOn;
     engine::Event<bool> OnGameLoseChanged;
     // Every frame of play, for the rigs of items.
     engine::Event<float> RigUpdate;
@@ -269,6 +271,8 @@ public:
     // For a level won and left before its won event: ends bonus time with what a tap would pay, and shows nothing
     // more. Gives the record that the won event would give.
     EliminateStatisticsData SettleBonusTime();
+    // Only looks: the record that a tap skipping bonus time now would give.
+    EliminateStatisticsData SkipSettlement();
     void OnMoveChangeToProp();
     void StartDelayCallLoseEvent(EliminateLoseType loseType, float delay);
     void TriggerGameWinnedEvent();

@@ -57,7 +57,7 @@ void EliminateManager::StartWin() {
     };
     gameMissionCompleteAnimation->PlayMissionCompletedAnimation(onBannerDone, coverUI->Rectangle());
     EliminateLocalizedText::TranslateAll(coverUI->Owner(), *localization);
-    OnGameWinning.Raise(InstantiateStatisticsData());
+    OnGameWinning.Raise(SkipSettlement());
 }
 
 void EliminateManager::StartBonusTime() {
@@ -73,6 +73,7 @@ void EliminateManager::StartBonusTime() {
 // False once bonus time is over.
 bool EliminateManager::IsWinLooping(float dt) {
     winDelayBonusTime -= dt;
+    OnWinGoesOn.Raise(SkipSettlement());
     if (IsRefreshing(true))
         return true;
     if (EliminateInteraction::WinInteraction()) {
@@ -125,6 +126,14 @@ void EliminateManager::BreakBonuesTime() {
     gamingUI->SetBonusCount(gamingUI->BonusCount() + specials + moves);
     gameScorer->CalculateBreakBonusScore(moves, specials);
     winDelayCallBackTime = NO_DELAY;
+}
+
+EliminateStatisticsData EliminateManager::SkipSettlement() {
+    EliminateStatisticsData data = InstantiateStatisticsData();
+    if (isWin && !isWinBonusTimeEnd)
+        data.SetTotalScore(data.GetTotalScore() +
+                           gameScorer->BreakBonusScore(gamingUI->InteractionCountDown(), rules->CountGridsPropBonus()));
+    return data;
 }
 
 EliminateStatisticsData EliminateManager::SettleBonusTime() {

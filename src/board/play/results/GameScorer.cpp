@@ -21,8 +21,12 @@ void GameScorer::CalculMoveToPropScore() {
 }
 
 void GameScorer::CalculateBreakBonusScore(int moves, int bonusValue) {
-    totalScoreOnThisGame += bonusValue * GetItemScore(EliminateItemType::Bomb1) +
-                            moves * static_cast<int>(EliminateMoveConfig::Instance().movesChangeScore);
+    totalScoreOnThisGame += BreakBonusScore(moves, bonusValue);
+}
+
+int GameScorer::BreakBonusScore(int moves, int bonusValue) const {
+    return bonusValue * GetItemScore(EliminateItemType::Bomb1) +
+           moves * static_cast<int>(EliminateMoveConfig::Instance().movesChangeScore);
 }
 
 void GameScorer::Update() {

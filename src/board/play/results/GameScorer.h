@@ -16,6 +16,8 @@ public:
     void CalculMoveToPropScore();
     // Pays at once for what the skipped rest of bonus time would have brought.
     void CalculateBreakBonusScore(int moves, int bonusValue);
+    // What that pays, for spare moves and special pieces left on the board.
+    int BreakBonusScore(int moves, int bonusValue) const;
     int GetItemScore(EliminateItemType kind) const { return itemScoreConfig.GetItemScore(kind); }
     void Update();
 
