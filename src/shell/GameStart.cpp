@@ -209,6 +209,7 @@ void GameStart::SubscribeToBoard() {
     board.AddUsedPropEvent(std::bind_front(&GameStart::OnUseOneProp, this));
     board.AddPropSyntheticEvent(std::bind_front(&FreeToolsService::OnSpecialCreate, &FreeToolService()));
     board.AddGameStartEvent(std::bind_front(&GameStart::OnGameStart, this));
+    board.AddPrePropsPlacedEvent(std::bind_front(&GameStart::UsePreProps, this));
     board.AddMusicChangedEvent([this](bool mute) { AudioService().SetMusicAble(!mute); });
     board.AddSoundChangedEvent([this](bool mute) { AudioService().SetAudioAble(!mute); });
 }

@@ -247,8 +247,8 @@ public:
     int ReviveTimes() const { return reviveTimes; }
     void SetReviveTimes(int times) { reviveTimes = times; }
     std::vector<EliminateModule::PrePropType>& PreProps() { return preProps; }
-    // The free booster that a video paid for, owed in the save for the level that it was watched for until that level
-    // starts, whatever is watched for other levels meanwhile: true while the playing level is owed one
+    // The free booster that a video paid for, owed in the save for the level that it was watched for until that level's
+    // board has placed it, whatever is watched for other levels meanwhile: true while the playing level is owed one
     // (GameStartBoard.cpp).
     bool IsHaveWatchFreeBossterVideo() const;
     void SetIsHaveWatchFreeBossterVideo(bool value);
@@ -289,7 +289,8 @@ public:
     EliminateModule::EliminatePrePropData GetEliminatePrePropData() const;
     std::optional<EliminateModule::EliminateRushRewardData> GetRushRewardData() const;
     void InitGameBuiltInTools();
-    void UsePreProps();
+    // Charges what the board has placed of the boosters that the level started with.
+    void UsePreProps(int level, const EliminateModule::EliminatePrePropData& placed);
     bool IsRushLevel() const { return CurPlayerLevel() == playingLevel; }
     bool IsNormalGameState() const;
     std::shared_ptr<const EliminateModule::EliminateLevelData> GetCurrentLevelData() const;

@@ -49,6 +49,15 @@ void SaveOwedFreeBoosterLevels(PlayerPrefService& prefs, const std::set<int>& ow
     prefs.SetInt(FreeBoosterLevelSaveKey, 0);
 }
 
+void SetFreeBoosterOwed(PlayerPrefService& prefs, int level, bool isOwed) {
+    std::set<int> owed = OwedFreeBoosterLevels(prefs);
+    if (isOwed)
+        owed.insert(level);
+    else
+        owed.erase(level);
+    SaveOwedFreeBoosterLevels(prefs, owed);
+}
+
 } // namespace
 
 EliminateLevelSetupInfo GameStart::CreateLevelSetupInfo(int level) {
@@ -81,14 +90,9 @@ bool GameStart::IsHaveWatchFreeBossterVideo() const {
 }
 
 // Written in the frame of the video's reward, with the count of the day's videos, so that a game closed before the
-// level has started still has the booster for it.
+// level's board has placed it still has the booster for it.
 void GameStart::SetIsHaveWatchFreeBossterVideo(bool value) {
-    std::set<int> owed = OwedFreeBoosterLevels(PlayerPrefService());
-    if (value)
-        owed.insert(playingLevel);
-    else
-        owed.erase(playingLevel);
-    SaveOwedFreeBoosterLevels(PlayerPrefService(), owed);
+    SetFreeBoosterOwed(PlayerPrefService(), playingLevel, value);
 }
 
 std::optional<EliminateRushRewardData> GameStart::GetRushRewardData() const {
@@ -114,13 +118,15 @@ void GameStart::InitGameBuiltInTools() {
         Eliminate::instance().ChangePropCount(booster, KnapsackService().GetItemCount(PropType2KnapItemType(booster)));
 }
 
-void GameStart::UsePreProps() {
-    for (const PrePropType booster : preProps)
+// Not as the level loads: a booster is the player's until the board has it, and a game that ends in the loading screen
+// or the opening banner, or a level left or one that has no room for it, keeps it.
+void GameStart::UsePreProps(int level, const EliminatePrePropData& placed) {
+    for (const PrePropType booster : placed.SelectedPreProps())
         KnapsackService().ChangeItemCount(PrePropType2KnapItemType(booster), -1,
-                                          {.Level = playingLevel, .EventPage = "level", .ResSource = "level_start"});
-    // The board has placed it; one owed for another level waits for that one.
-    if (IsHaveWatchFreeBossterVideo())
-        SetIsHaveWatchFreeBossterVideo(false);
+                                          {.Level = level, .EventPage = "level", .ResSource = "level_start"});
+    // One owed for another level waits for that one.
+    if (placed.IsWatch())
+        SetFreeBoosterOwed(PlayerPrefService(), level, false);
 }
 
 void GameStart::OnUseOneProp(PropType propType) {

@@ -54,6 +54,7 @@ TEST_F(BoosterPurchaseTest, AnEmptyBoosterOnThePanelSellsThreeAndOneIsTakenAlong
     Tap("Line");
     Tap("Play");
     WaitForBoard();
+    StepSeconds(1); // it is taken as the board places it, after the opening prompt
     EXPECT_EQ(Inventory().GetItemCount(PreHor), 5);
 }
 

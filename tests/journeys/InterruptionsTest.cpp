@@ -2,8 +2,12 @@
 #include "activities/collection/CollectionService.h"
 #include "activities/rush/RushLevelService.h"
 #include "activities/starbox/StarBoxService.h"
+#include "board/model/cells/EliminateGrid.h"
+#include "board/model/items/EliminateItem.h"
 #include "board/play/Eliminate.h"
 #include "board/play/EliminateManager.h"
+#include "board/rules/EliminateRule.h"
+#include "economy/inventory/KnapsackItemMgr.h"
 #include "economy/progress/LevelGiftService.h"
 #include "economy/progress/LevelService.h"
 #include "economy/progress/PassLevelInfo.h"
@@ -478,6 +482,81 @@ TEST_F(Interruptions, AfterAKillInALevelThePanelOfTheRaisedLevelClosesOntoTheHom
         EXPECT_EQ(FrontWindow(), "MainMenuWindow");
         EXPECT_FALSE(Game().IsPlaying() || Shown<GameLoadingWindow>());
         EXPECT_EQ(Game().CurPlayerLevel(), 20);
+    }
+}
+
+// A booster is the player's until the board has put it in place, a few seconds into the level: a game that ends
+// before that still has the one from stock and the one that a video paid for, and is charged for them when they are
+// placed, once.
+TEST_F(Interruptions, ABoosterThatTheBoardHasNotPlacedYetIsKept) {
+    const auto loaded = [] { return Game().IsPlaying(); };
+    const auto inTheBanner = [] {
+        return Game().IsPlaying() && !Shown<GameLoadingWindow>() &&
+               Eliminate::instance().Manager()->IsTargetPropAnimaPlaying();
+    };
+    const struct {
+        const char* how;
+        std::function<bool()> reached;
+        bool killed;
+    } cases[] = {
+        {"closed as the level loads", loaded, false},
+        {"killed as the level loads", loaded, true},
+        {"killed in the opening banner", inTheBanner, true},
+    };
+    // Level 25 again, for a player at 26, is offered the video's booster.
+    const auto startWithBoth = [this](const std::function<bool()>& reached) {
+        GoHome();
+        TapLevel(25);
+        WaitForWindow("LevelWindow");
+        Tap("Boosters/Line");
+        Tap("WithVideo/Video");
+        WaitUntil("the level", reached);
+    };
+    const auto specialsOnBoard = [] {
+        int count = 0;
+        for (const auto& grid : Eliminate::instance().Manager()->GetCurrentGrids())
+            for (const auto& item : grid->GetAllItems())
+                count += item && EliminateModule::EliminateRule::IsPropType(item->GetItemType());
+        return count;
+    };
+    for (const auto& [how, reached, killed] : cases) {
+        std::filesystem::remove_all(SaveFolder());
+        std::filesystem::create_directory(SaveFolder());
+        LaunchAtHome(26);
+        Game().KnapsackService().SetItemCount(KnapItemType::PreHor, 2);
+        StepFrames();
+        if (killed) {
+            Quit(); // the child has the save to itself
+            const auto startUntilKilled = [&] {
+                Launch();
+                startWithBoth(reached);
+                StepFrames(); // its writes are committed
+                std::raise(SIGKILL);
+            };
+            ASSERT_EXIT(startUntilKilled(), testing::KilledBySignal(SIGKILL), "") << how;
+            Launch();
+        } else {
+            startWithBoth(reached);
+            Restart();
+        }
+        GoHome();
+        EXPECT_EQ(Owned(KnapItemType::PreHor), 2) << how;
+        TapLevel(25);
+        WaitForWindow("LevelWindow");
+        EXPECT_TRUE(Find("Video/Owned")) << how;
+
+        Tap("Boosters/Line");
+        TapPlay();
+        WaitForBoard();
+        StepSeconds(2);
+        EXPECT_EQ(specialsOnBoard(), 2) << how;
+        EXPECT_EQ(Owned(KnapItemType::PreHor), 1) << how;
+        Restart();
+        GoHome();
+        EXPECT_EQ(Owned(KnapItemType::PreHor), 1) << how << ", once";
+        TapLevel(25);
+        WaitForWindow("LevelWindow");
+        EXPECT_FALSE(Find("Video/Owned")) << how << ", once";
     }
 }
 

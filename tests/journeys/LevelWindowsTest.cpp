@@ -292,6 +292,7 @@ TEST_F(LevelWindowsTest, ABoosterIsBoughtAndOnlyWhatIsTickedIsSpent) {
     Tap("Boosters/Bomb");
     Tap("Play");
     WaitForPlay();
+    EXPECT_EQ(BoostersOnBoard(), 1);
     EXPECT_EQ(Coins(), 0);
     EXPECT_EQ(Stock(KnapItemType::PreBomb), 2);
     EXPECT_EQ(Stock(KnapItemType::PreHor), 2);

@@ -8,6 +8,7 @@
 namespace EliminateModule {
 
 class EliminateGameLoadInfo;
+class EliminatePrePropData;
 struct EliminateLoseInfo;
 struct EliminateStatisticsData;
 struct EliminateSyntheticCounter;
@@ -21,6 +22,9 @@ using FlightListener = std::function<void(bool hasArrived)>;
 // level or start another.
 struct BoardListeners {
     std::function<void(int level)> onGameStart;
+    // What of the boosters handed in for the level's start the board has put in place, told in the frame in which it
+    // places them, once a level. A revive's boosters and the rush's gift are not told.
+    std::function<void(int level, const EliminatePrePropData& placed)> OnPrePropsPlaced;
     // The number is always 0.
     std::function<void(int, const EliminateStatisticsData&)> OnGameWinned;
     std::function<void(const EliminateLoseInfo&)> OnGameLosed;

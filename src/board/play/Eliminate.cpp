@@ -167,6 +167,10 @@ void Eliminate::AddGameStartEvent(decltype(Listeners::onGameStart) listener) {
     manager->listeners.onGameStart = std::move(listener);
 }
 
+void Eliminate::AddPrePropsPlacedEvent(decltype(Listeners::OnPrePropsPlaced) listener) {
+    manager->listeners.OnPrePropsPlaced = std::move(listener);
+}
+
 void Eliminate::AddGameWinnedEvent(decltype(Listeners::OnGameWinned) listener) {
     manager->listeners.OnGameWinned = std::move(listener);
 }

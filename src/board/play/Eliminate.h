@@ -84,6 +84,7 @@ public:
 
     // Each of these replaces the event's listener.
     void AddGameStartEvent(decltype(Listeners::onGameStart) listener);
+    void AddPrePropsPlacedEvent(decltype(Listeners::OnPrePropsPlaced) listener);
     void AddGameWinnedEvent(decltype(Listeners::OnGameWinned) listener);
     void AddGameLosedEvent(decltype(Listeners::OnGameLosed) listener);
     void AddBackButtonClickEvent(decltype(Listeners::OnBackButtonClicked) listener);

@@ -226,8 +226,8 @@ public:
 
     // Boosters
 
-    // Replaces pieces at once.
-    void SetPreProps(const EliminatePrePropData& boosters);
+    // Replaces pieces at once. Gives the part of the record that it has placed.
+    EliminatePrePropData SetPreProps(const EliminatePrePropData& boosters);
     // Flies them in from the HUD's level box.
     void SetLevelProps(const EliminatePrePropData& boosters);
     void ChangePropCount(PropType propType, int count);

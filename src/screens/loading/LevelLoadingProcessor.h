@@ -22,7 +22,7 @@ protected:
     // Runs first, whether or not the level could be loaded.
     virtual void OnLoadEnded() {}
 
-    // Takes the chosen boosters and hands the board its counts and switches. `fromPage` is for analytics.
+    // Hands the board its counts and switches. `fromPage` is for analytics.
     static void BeginPlay(std::string_view fromPage);
     // "Bomb,Line,"
     static std::string ChosenBoosterNames();

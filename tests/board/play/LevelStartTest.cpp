@@ -51,6 +51,49 @@ TEST_F(LevelStartTest, ChosenBoostersArriveAQuarterSecondAfterThePromptWhileInpu
     EXPECT_TRUE(Driver().Interaction().IsOpen());
 }
 
+// The game charges for the boosters as the board places them, so the board tells it what it has placed, in that frame
+// and once: a board without room for all of them places none.
+TEST_F(LevelStartTest, TheStartTellsOnceWhatItHasPlaced) {
+    using enum PrePropType;
+    const std::vector<PrePropRandomData> drawExchange{{.id = 1, .prePropType = 2, .probability = 1}};
+    const struct {
+        const char* board;
+        EliminateLevelData level;
+        std::vector<PrePropType> chosen;
+        std::vector<PrePropType> placed;
+        bool watchedPlaced;
+    } cases[] = {
+        {"with room", DrawLevel(RandomBoard()), {Bomb, Line}, {Bomb, Line}, true},
+        {"with seven cells for eight", DrawLevel(SMALL), {Bomb, Bomb, Line, Line, Exchange, Exchange, Bomb}, {}, false},
+    };
+    for (const auto& [board, level, chosen, placed, watchedPlaced] : cases) {
+        SCOPED_TRACE(board);
+        setup.EliminatePrePropData = {chosen, drawExchange, true};
+        struct Told {
+            int level;
+            std::vector<PrePropType> placed;
+            bool watched;
+            std::size_t plainPieces;
+        };
+        std::vector<Told> told;
+        Facade().AddPrePropsPlacedEvent([&](int level, const EliminatePrePropData& record) {
+            told.push_back(
+                {level, record.SelectedPreProps(), record.IsWatch(), Driver().GetAllBaseMatchItems().size()});
+        });
+        ASSERT_EQ(Load(level), LoadingState::OK);
+        SkipPrompt();
+        StepFrames(2);
+        const std::size_t plainPieces = Driver().GetAllBaseMatchItems().size();
+        StepSeconds(2);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].level, setup.Level);
+        EXPECT_EQ(told[0].placed, placed);
+        EXPECT_EQ(told[0].watched, watchedPlaced);
+        EXPECT_EQ(told[0].plainPieces, plainPieces - placed.size() - watchedPlaced) << "told in the frame of placing";
+        Facade().Close();
+    }
+}
+
 TEST_F(LevelStartTest, ALevelThatCannotBeBuiltIsReportedAndLeavesNothingBehind) {
     ExpectError("");
     Start(SMALL);

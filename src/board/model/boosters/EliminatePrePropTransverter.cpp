@@ -2,6 +2,10 @@
 
 #include "engine/core/Random.h"
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+
 namespace EliminateModule {
 
 const std::vector<EliminateItemType>& EliminatePrePropTransverter::ToEliminateItemTypes() {
@@ -41,8 +45,26 @@ void EliminatePrePropTransverter::AddExtraPrePropsWithWatched() {
 }
 
 void EliminatePrePropTransverter::Append(PrePropType booster) {
-    for (const auto kind : PrePropToItems(booster))
-        preItemTypes.push_back(kind);
+    const auto pieces = PrePropToItems(booster);
+    preItemTypes.insert(preItemTypes.end(), pieces.begin(), pieces.end());
+    piecesPerBooster.push_back(pieces.size());
+}
+
+EliminatePrePropData EliminatePrePropTransverter::PlacedOf(const std::vector<bool>& placedPieces) const {
+    std::size_t next = 0;
+    const auto isPlaced = [&](std::size_t booster) {
+        const std::size_t first = std::exchange(next, next + piecesPerBooster[booster]);
+        return next <= placedPieces.size() &&
+               std::all_of(placedPieces.begin() + first, placedPieces.begin() + next, std::identity());
+    };
+    const auto& chosen = eliminatePrePropData.SelectedPreProps();
+    std::vector<PrePropType> placed;
+    for (std::size_t booster = 0; booster < chosen.size(); ++booster)
+        if (isPlaced(booster))
+            placed.push_back(chosen[booster]);
+    // With no draw to make there is nothing to wait for.
+    const bool watched = Watched() && (piecesPerBooster.size() == chosen.size() || isPlaced(chosen.size()));
+    return {std::move(placed), eliminatePrePropData.PrePropRandomDatas(), watched};
 }
 
 } // namespace EliminateModule

@@ -14,9 +14,16 @@ public:
     const std::vector<EliminateItemType>& ToEliminateItemTypes();
     static std::vector<EliminateItemType> PrePropToItems(PrePropType booster);
 
+    // The part of the record that stands on the board, given which pieces of the last list were placed: a booster
+    // whose pieces were all placed.
+    EliminatePrePropData PlacedOf(const std::vector<bool>& placedPieces) const;
+
     bool IsInvalidPrePropData() const { return eliminatePrePropData.SelectedPreProps().empty(); }
     bool Watched() const { return eliminatePrePropData.IsWatch(); }
-    void ClearCache() { preItemTypes.clear(); }
+    void ClearCache() {
+        preItemTypes.clear();
+        piecesPerBooster.clear();
+    }
 
 private:
     void TransformAllPrePropToItems();
@@ -25,6 +32,7 @@ private:
 
     EliminatePrePropData eliminatePrePropData;
     std::vector<EliminateItemType> preItemTypes;
+    std::vector<std::size_t> piecesPerBooster; // of the chosen boosters, in order, then of the drawn one
 };
 
 } // namespace EliminateModule

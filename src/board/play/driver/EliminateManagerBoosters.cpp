@@ -28,10 +28,13 @@ std::vector<EliminateItemType> KindsOf(const EliminatePrePropData& boosters) {
 
 } // namespace
 
-void EliminateManager::SetPreProps(const EliminatePrePropData& boosters) {
-    const auto kinds = KindsOf(boosters);
+EliminatePrePropData EliminateManager::SetPreProps(const EliminatePrePropData& boosters) {
+    EliminatePrePropTransverter transverter(boosters);
+    const auto& kinds = transverter.ToEliminateItemTypes();
+    std::vector<bool> placed;
     if (const auto grids = rules->GetCanGenerateGrids(static_cast<int>(kinds.size())); grids && !grids->empty())
-        reactions->SetPreProps(*grids, kinds);
+        placed = reactions->SetPreProps(*grids, kinds);
+    return transverter.PlacedOf(placed);
 }
 
 void EliminateManager::SetLevelProps(const EliminatePrePropData& boosters) {
@@ -54,7 +57,12 @@ Routine EliminateManager::SetPrePropCor() {
     LockInteractionCount();
     if (setup->EliminatePrePropData) {
         co_await Seconds(0.25f);
-        SetPreProps(*setup->EliminatePrePropData);
+        const auto placed = SetPreProps(*setup->EliminatePrePropData);
+        // The listener may close the level.
+        const auto page = currentPage;
+        Tell(listeners.OnPrePropsPlaced, currentLevel, placed);
+        if (!page)
+            co_return;
     }
     if (setup->RushRewardPropData) {
         co_await Seconds(0.5f);

@@ -85,7 +85,8 @@ public:
 
     // Outside a normal move
 
-    void SetPreProps(const GridList& grids, std::span<const Kind> specials);
+    // Whether each special was placed; one without a cell is not.
+    std::vector<bool> SetPreProps(const GridList& grids, std::span<const Kind> specials);
     void RefreshGrids(std::vector<EliminateRefreshInfo> moves);
     // Turns one remaining move into a special piece in each cell, and fires it.
     void SetInteractionToProps(const GridList& grids);

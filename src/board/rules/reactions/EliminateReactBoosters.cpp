@@ -28,17 +28,20 @@ ItemHandle ItemBelow(ItemHandle item) {
 
 } // namespace
 
-void EliminateReact::SetPreProps(const GridList& grids, std::span<const Kind> specials) {
+std::vector<bool> EliminateReact::SetPreProps(const GridList& grids, std::span<const Kind> specials) {
+    std::vector<bool> placed(specials.size());
     for (std::size_t i = 0; i < std::min(grids.size(), specials.size()); ++i) {
         const Kind colour = manager->GetGridMatchType(grids[i], Match1);
         if (const ItemHandle special = TryInstantiatePropGo(specials[i], colour)) {
             ReplaceItem(grids[i], special);
             special->Born(true);
+            placed[i] = true;
         } else {
             engine::Log::Error("PreProp生成Prop失败，preProp:{}, matchType:{}", engine::EnumName(specials[i]),
                                engine::EnumName(colour));
         }
     }
+    return placed;
 }
 
 bool EliminateReact::TryHammerDestroyOneGridItem(GridHandle grid, bool shouldExecute) {
