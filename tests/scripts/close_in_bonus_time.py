@@ -5,7 +5,6 @@ time the next launch goes on with level 2.
 
 Usage: close_in_bonus_time.py PROGRAM, on a display of its own."""
 
-import ctypes
 import re
 import signal
 import subprocess
@@ -14,7 +13,7 @@ import tempfile
 import time
 from pathlib import Path
 
-from desktop import watchdog
+from desktop import close, watchdog
 from play_level_one import Window, choose_swap
 
 WON, LOST = "Level 1 is won; bonus time follows", '"level_fail'
@@ -22,35 +21,6 @@ WON_WINDOW, NEXT_LEVEL = "AnalyticsLevelFinish(1)", "AnalyticsLevelStart(2)"
 PLAYED_OUT = "Bonus time of level 1 was played out unseen"
 INTO_BONUS_TIME = 3  # seconds: the banner is over, and the spare moves are still turning into specials
 SECONDS_ALLOWED = 300
-
-
-def close_window(window):
-    """As a window manager does at the window's close button: it asks the game to close."""
-    x = ctypes.CDLL("libX11.so.6")
-    x.XOpenDisplay.restype = ctypes.c_void_p
-    x.XInternAtom.restype = ctypes.c_ulong
-    x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-    x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
-    x.XFlush.argtypes = x.XCloseDisplay.argtypes = [ctypes.c_void_p]
-
-    class ClientMessage(ctypes.Structure):
-        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
-                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
-
-    class Event(ctypes.Union):
-        _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
-
-    display = x.XOpenDisplay(None)
-    event = Event()
-    event.xclient.type = 33  # ClientMessage
-    event.xclient.window = int(window)
-    event.xclient.message_type = x.XInternAtom(display, b"WM_PROTOCOLS", False)
-    event.xclient.format = 32
-    event.xclient.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", False)
-    x.XSendEvent(display, int(window), False, 0, ctypes.byref(event))
-    x.XFlush(display)
-    x.XCloseDisplay(display)
 
 
 def launch(program, save, name):
@@ -92,7 +62,7 @@ def ended_in_bonus_time(program, folder, how):
         sys.exit(f"level 1 was never in bonus time for the {how}")
     game, window, log = playing
     if how == "close":
-        close_window(window.id)
+        close(window.id)
     else:
         game.send_signal(signal.SIGTERM if how == "signal" else signal.SIGKILL)
     code = game.wait(30)

@@ -72,7 +72,7 @@ def answer(dialog, key):
 
 def close(window):
     """Asks a window to close, as a window manager does at a click on its close button: with the protocol's message
-    that the window takes as its close."""
+    that the window takes as its close. The window's id as xwininfo ("0x...") or xdotool (decimal) writes it."""
     class ClientMessage(ctypes.Structure):
         _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
                     ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
@@ -93,7 +93,7 @@ def close(window):
         sys.exit("the display can't be reached to close a window")
     event = Event()
     event.client.type = 33  # ClientMessage
-    event.client.window = int(window, 16)
+    event.client.window = int(window, 0)
     event.client.message_type = x.XInternAtom(display, b"WM_PROTOCOLS", 0)
     event.client.format = 32
     event.client.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)

@@ -68,6 +68,16 @@ def saved_after_trying_again(game, disk, before):
         sys.exit(f"{game.text()}\nthe change made on the full disk is not in the save")
 
 
+def ended_without_saving(game, disk, unsaved, how):
+    """The game ended in order and left no window, and once there is room again the save is as it was."""
+    if game.ended() != 0:
+        sys.exit(f"{game.text()}\nthe game did not end in order when {how}")
+    no_windows_left(f"after {how}")
+    disk.free()
+    if saved(disk.folder, CHANGE) != unsaved:
+        sys.exit(f"a change is in the save that the game should have ended without when {how}")
+
+
 def told_while_the_dialogs_were_gone(program, disk, logs):
     """The disk fills up while the process that shows the dialogs is gone, and room is made again before the game is
     closed: it asks nothing, but shows itself what it couldn't show before, and ends once the player has read it."""
@@ -122,24 +132,14 @@ def main():
             asked_again(game, disk, "it was asked to end while it asked itself, and the player tried again",
                         lambda question: (game.signal(signal.SIGTERM), answer(question, "Return")))
             answer(dialog(), "Escape")
-            if game.ended() != 0:
-                sys.exit(f"{game.text()}\nthe game did not end in order when the player quit without saving")
-            no_windows_left("after the player quit without saving")
-            disk.free()
-            if saved(disk.folder, CHANGE) != unsaved:
-                sys.exit("a change is in the save that the player quit without")
+            ended_without_saving(game, disk, unsaved, "the player quit without saving")
 
             told_while_the_dialogs_were_gone(program, disk, folder)
 
             unsaved = saved(disk.folder, CHANGE)
             game = quit_on_full_disk(program, disk, folder)
             game.signal(signal.SIGTERM)
-            if game.ended() != 0:
-                sys.exit(f"{game.text()}\nthe game did not end in order at a signal while it asked")
-            no_windows_left("after a signal to end while the game asked")
-            disk.free()
-            if saved(disk.folder, CHANGE) != unsaved:
-                sys.exit("a change is in the save that the full disk should have kept out")
+            ended_without_saving(game, disk, unsaved, "a signal to end came while the game asked")
         finally:
             Game.kill_all()
             disk.remove()
