@@ -10,6 +10,7 @@
 #include "shell/Constant.h"
 #include "shell/ServiceContainer.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -244,6 +245,8 @@ public:
     bool IsPlaying() const { return isPlaying; }
     // Setting it starts a new attempt, which ChargeAttempt may charge once.
     void SetIsPlaying(bool value) { isPlaying = attemptOpen = value; }
+    // How long a close in bonus time may play the rest of it out unseen before it pays the rest as a tap would.
+    void SetBonusPlayOutBound(std::chrono::milliseconds bound) { bonusPlayOutBound = bound; }
     int ReviveTimes() const { return reviveTimes; }
     void SetReviveTimes(int times) { reviveTimes = times; }
     std::vector<EliminateModule::PrePropType>& PreProps() { return preProps; }
@@ -431,6 +434,7 @@ private:
     int playTimesOnThisLaunch = 0;
     bool isPlaying = false;
     bool attemptOpen = false; // the level being played has neither been won nor been paid for with a life
+    std::chrono::milliseconds bonusPlayOutBound{3000};
     int reviveTimes = 0;
     std::vector<EliminateModule::PrePropType> preProps;
     bool isUpgraded = false;

@@ -13,6 +13,7 @@
 #include "economy/tracking/OrvelSatisticUtil.h"
 #include "economy/tracking/SDKServiceExtension.h"
 #include "engine/app/Application.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Format.h"
 #include "engine/core/Global.h"
@@ -50,8 +51,6 @@ constexpr int GiveUpFrames = 20; // lets the failed window leave before an adver
 constexpr const char* OwedMissionKey = "[OwedWin][MissionId]";
 constexpr const char* OwedCollectedKey = "[OwedWin][Collected]";
 constexpr const char* OwedCountersKey = "[OwedWin][Counters]";
-// A close in bonus time plays the rest of it out unseen for no longer than this.
-constexpr auto PlayOutBound = std::chrono::seconds(3);
 
 // What the tasks count of a level: the items destroyed and the reactions set off, by kind, and the moves.
 struct OwedCounters {
@@ -241,10 +240,12 @@ void GameStart::PlayOutBonusTime() {
     const auto board = Eliminate::instance().Manager();
     if (!attemptOpen || !board || !board->IsGameWin())
         return;
+    // The player has left: what bonus time sets off is not heard.
+    Global<Mixer>().Silence();
     const auto began = std::chrono::steady_clock::now();
     const auto spent = [&] { return std::chrono::steady_clock::now() - began; };
     int frames = 0;
-    for (; attemptOpen && spent() < PlayOutBound; ++frames)
+    for (; attemptOpen && spent() < bonusPlayOutBound; ++frames)
         Application::Current().Step();
     const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(spent()).count();
     if (attemptOpen)

@@ -326,6 +326,28 @@ TEST_F(Interruptions, AGameClosedInBonusTimeRecordsWhatBonusTimeWouldHave) {
     }
 }
 
+// A close whose bonus time can't be played out in time pays the rest as a tap would, and says so in the log.
+TEST_F(Interruptions, AGameClosedInBonusTimeThatCanNotPlayItOutRecordsWhatATapWould) {
+    PlayIntoWin();
+    StepSeconds(1);
+    engine::test::Tap({540, 960});
+    ASSERT_TRUE(Eliminate::instance().Manager()->IsWinBonusEnd()) << "the tap skipped bonus time";
+    WaitForWindow("SuccessWindow", 120);
+    const Recorded skipped = Relaunch();
+
+    ForgetSave();
+    PlayIntoWin();
+    StepSeconds(1);
+    Game().SetBonusPlayOutBound(std::chrono::milliseconds(0));
+    const Recorded closed = Relaunch();
+    EXPECT_TRUE(Logged("the rest is paid as a tap would pay it"));
+    EXPECT_EQ(closed.owedAtLaunch, 0) << "the close recorded the win";
+    EXPECT_EQ(closed.record.score, skipped.record.score);
+    EXPECT_EQ(closed.record.stars, skipped.record.stars);
+    EXPECT_EQ(closed.starBox, skipped.starBox);
+    EXPECT_EQ(closed.tasks, skipped.tasks);
+}
+
 // A win met while the pause window is open can't be given up there: the window gives way to bonus time.
 TEST_F(Interruptions, APauseWindowOverAWonLevelGivesWayToItsWin) {
     LaunchAtHome(20, [](PlayerPrefService& prefs) { prefs.SetBool("EnjoyMarked", true); });

@@ -132,7 +132,7 @@ void Mixer::Prepare(AudioClip clip) {
 }
 
 Mixer::Voice Mixer::Play(AudioClip clip, float volume, bool loop) {
-    if (!open || !clip)
+    if (!open || silent || !clip)
         return 0;
     AudioClip::Data& data = *clip.data;
     const Voice voice = ++lastVoice;
@@ -171,6 +171,14 @@ void Mixer::Stop(Voice voice) {
         Mix_HaltMusic();
     else if (const auto channel = ChannelOf(voice))
         Mix_HaltChannel(*channel);
+}
+
+void Mixer::Silence() {
+    silent = true;
+    if (!open)
+        return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
 }
 
 // Makes room for the clip by letting go of those that have waited longest since they were played.

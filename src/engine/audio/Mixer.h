@@ -26,6 +26,9 @@ public:
     Voice Play(AudioClip clip, float volume, bool loop);
     void SetVolume(Voice voice, float volume);
     void Stop(Voice voice);
+    // Stops everything that plays, and plays nothing from now on: for what the game still does once the player has
+    // left it.
+    void Silence();
     // What the short clips take decoded, in bytes.
     std::size_t DecodedBytes() const { return decodedBytes; }
     // How many times a clip has been decoded since the device opened.
@@ -47,6 +50,7 @@ private:
     // Used by the device's own thread.
     Limiter limiter;
     bool open = false;
+    bool silent = false;
 };
 
 } // namespace engine

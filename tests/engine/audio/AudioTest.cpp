@@ -80,6 +80,16 @@ TEST_F(Audio, MusicReachesTheDevice) {
     EXPECT_GT(Peak(Record([] { Play("background1"); })), 0.02f);
 }
 
+// As when the game plays on unseen after the player has closed it.
+TEST_F(Audio, ASilencedDeviceIsGivenNothingOfWhatComesAfter) {
+    const auto samples = Record([] {
+        Global<Mixer>().Silence();
+        Play("background1");
+        Play("win");
+    });
+    EXPECT_EQ(Peak(samples), 0.f);
+}
+
 TEST_F(Audio, AHeapOfExplosionsReachesTheDeviceUnclipped) {
     const std::vector<float> samples = Record([] {
         for (int i = 0; i < 12; ++i)
