@@ -54,7 +54,7 @@ TEST_F(BoosterPurchaseTest, AnEmptyBoosterOnThePanelSellsThreeAndOneIsTakenAlong
     Tap("Line");
     Tap("Play");
     WaitForBoard();
-    StepSeconds(1); // it is taken as the board places it, after the opening prompt
+    StepSeconds(1); // it is taken as the board places it, after the opening prompt (this level has no tutorial)
     EXPECT_EQ(Inventory().GetItemCount(PreHor), 5);
 }
 

@@ -134,7 +134,7 @@ void LevelViewModel::UpdateDebugFields(int level) {
 }
 
 // A booster that a video has paid for is not forgotten when the panel shows again, nor when the game closes: it is
-// owed until its level starts, and shown as the player's meanwhile.
+// owed until its level's board has placed it, and shown as the player's meanwhile.
 void LevelViewModel::OfferFreeBooster(int level) {
     FreeBoosterOwned = game.IsHaveWatchFreeBossterVideo();
     HasVideo = FreeBoosterOwned || (game.PlayerPrefService().GetPlayerLevel() >= FreeBoosterLevel &&

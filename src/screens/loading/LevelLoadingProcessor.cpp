@@ -54,7 +54,7 @@ void LevelLoadingProcessor::BeginPlay(std::string_view fromPage) {
     GameStart& game = GameStart::Instance();
     game.SetIsPlaying(true);
     game.InitGameBuiltInTools();
-    // The chosen boosters are charged as the board places them, a moment after the opening banner.
+    // The chosen boosters are charged as the board places them, after the opening banner and any tutorial.
     Eliminate::instance().SetMusicAndSound(game.AudioService().AudioAble(), game.AudioService().MusicAble());
     game.FreeToolService().OnGamestart();
     SDKServiceExtension::TrackLoadingSuccess(game.SDKService(), fromPage, "level", game.PlayingLevel());
