@@ -53,17 +53,23 @@ protected:
         return texts;
     }
 
-    // As the system may end it: after one move on the board that `reach` leads to, with nothing run on the way out.
-    void KillInLevel(const std::function<void()>& reach) {
+    // As the system may end it: once `play` is done and its writes are committed, with nothing run on the way out.
+    void KillAfter(const std::function<void()>& play) {
         Quit(); // the child has the save to itself
         const auto playUntilKilled = [&] {
-            Launch();
-            reach();
-            static_cast<void>(EliminateModule::test::Bot().PlayOneMove());
-            StepFrames(); // its writes are committed
+            play();
+            StepFrames();
             std::raise(SIGKILL);
         };
         ASSERT_EXIT(playUntilKilled(), testing::KilledBySignal(SIGKILL), "");
+    }
+    // After one move on the board that `reach` leads to.
+    void KillInLevel(const std::function<void()>& reach) {
+        KillAfter([&] {
+            Launch();
+            reach();
+            static_cast<void>(EliminateModule::test::Bot().PlayOneMove());
+        });
     }
 
     // What a won level leaves: its record, the stars in the star box, and the count of every task.
@@ -72,6 +78,7 @@ protected:
         int starBox = 0;
         std::map<std::pair<int, int>, int> tasks; // by activity and task
         int owedAtLaunch = 0;                     // the level of a win that the launch found still owed
+        int collected = 0;                        // of the collection activity
     };
     static constexpr int WonLevel = 34;
 
@@ -101,10 +108,29 @@ protected:
         });
         seen.record = Prefs().GetObject<PassLevelInfo>(LevelService::PassLevelInfoKey(WonLevel));
         seen.starBox = Game().StarBoxService().StarNum();
+        seen.collected = Game().CollectionService().GetCurrency(1);
         for (const Activity* activity : Game().ActivityService().GetInActionActivities())
             for (int task = 0; task < activity->TaskCount(); ++task)
                 seen.tasks[{activity->ActivityId(), task}] = activity->GetTaskByIndex(task).Process();
         return seen;
+    }
+    // Into bonus time, then a tap that skips it: what the next launch finds.
+    Recorded SkippedAfter(float seconds) {
+        PlayIntoWin();
+        StepSeconds(seconds);
+        engine::test::Tap({540, 960});
+        EXPECT_TRUE(Eliminate::instance().Manager()->IsWinBonusEnd()) << "the tap skipped bonus time";
+        WaitForWindow("SuccessWindow", 120);
+        return Relaunch();
+    }
+    // A close recorded the win itself, value by value as `expected` has it.
+    static void ExpectClosedAs(const Recorded& closed, const Recorded& expected) {
+        EXPECT_EQ(closed.owedAtLaunch, 0) << "the close recorded the win";
+        EXPECT_EQ(closed.record.score, expected.record.score);
+        EXPECT_EQ(closed.record.stars, expected.record.stars);
+        EXPECT_EQ(closed.starBox, expected.starBox);
+        EXPECT_EQ(closed.tasks, expected.tasks);
+        EXPECT_EQ(closed.collected, expected.collected);
     }
 };
 
@@ -236,15 +262,12 @@ TEST_F(Interruptions, ALevelWonInBonusTimeIsRecordedOnceHoweverTheGameEnds) {
         const int streak = Prefs().GetContinueRushCount();
         int scoreAtBonusTime = 0;
         if (end == End::Killed) {
-            Quit(); // the child has the save to itself
-            const auto playUntilKilled = [&] {
+            SCOPED_TRACE(how);
+            KillAfter([&] {
                 Launch();
                 GoHome();
                 static_cast<void>(playIntoBonusTime(level));
-                StepFrames(); // its writes are committed
-                std::raise(SIGKILL);
-            };
-            ASSERT_EXIT(playUntilKilled(), testing::KilledBySignal(SIGKILL), "") << how;
+            });
             Launch();
         } else {
             scoreAtBonusTime = playIntoBonusTime(level);
@@ -277,27 +300,20 @@ TEST_F(Interruptions, AKillInBonusTimeRecordsNoLessThanATapThatSkipsIt) {
     for (const float seconds : {0.f, 1.f}) {
         SCOPED_TRACE(Format("{} s after the win", seconds));
         ForgetSave();
-        PlayIntoWin();
-        StepSeconds(seconds);
-        engine::test::Tap({540, 960});
-        ASSERT_TRUE(Eliminate::instance().Manager()->IsWinBonusEnd()) << "the tap skipped bonus time";
-        WaitForWindow("SuccessWindow", 120);
-        const Recorded skipped = Relaunch();
+        const Recorded skipped = SkippedAfter(seconds);
 
-        ForgetSave(); // the child has the save to itself
-        const auto playUntilKilled = [&] {
+        ForgetSave();
+        KillAfter([&] {
             PlayIntoWin();
             StepSeconds(seconds);
-            StepFrames(); // its writes are committed
-            std::raise(SIGKILL);
-        };
-        ASSERT_EXIT(playUntilKilled(), testing::KilledBySignal(SIGKILL), "");
+        });
         const Recorded killed = Relaunch();
 
         EXPECT_EQ(killed.owedAtLaunch, WonLevel);
         EXPECT_GE(killed.record.stars, skipped.record.stars);
         EXPECT_GE(killed.record.score, skipped.record.score);
         EXPECT_GE(killed.starBox, skipped.starBox);
+        EXPECT_GE(killed.collected, skipped.collected);
         ASSERT_EQ(killed.tasks.size(), skipped.tasks.size());
         for (const auto& [task, count] : skipped.tasks)
             EXPECT_GE(killed.tasks.at(task), count) << "activity " << task.first << ", task " << task.second;
@@ -310,6 +326,7 @@ TEST_F(Interruptions, AGameClosedInBonusTimeRecordsWhatBonusTimeWouldHave) {
     WaitForWindow("SuccessWindow", 120);
     const Recorded usual = Relaunch();
     EXPECT_EQ(usual.record.stars, 3);
+    EXPECT_GT(usual.collected, 0);
     EXPECT_GT(std::ranges::count_if(usual.tasks, [](const auto& task) { return task.second > 0; }), 1);
     for (const float seconds : {0.f, 1.f, 4.f}) {
         SCOPED_TRACE(Format("closed {} s after the win", seconds));
@@ -317,23 +334,13 @@ TEST_F(Interruptions, AGameClosedInBonusTimeRecordsWhatBonusTimeWouldHave) {
         PlayIntoWin();
         StepSeconds(seconds);
         ASSERT_FALSE(Eliminate::instance().Manager()->IsWinBonusEnd());
-        const Recorded closed = Relaunch();
-        EXPECT_EQ(closed.owedAtLaunch, 0) << "the close recorded the win";
-        EXPECT_EQ(closed.record.score, usual.record.score);
-        EXPECT_EQ(closed.record.stars, usual.record.stars);
-        EXPECT_EQ(closed.starBox, usual.starBox);
-        EXPECT_EQ(closed.tasks, usual.tasks);
+        ExpectClosedAs(Relaunch(), usual);
     }
 }
 
 // A close whose bonus time can't be played out in time pays the rest as a tap would, and says so in the log.
 TEST_F(Interruptions, AGameClosedInBonusTimeThatCanNotPlayItOutRecordsWhatATapWould) {
-    PlayIntoWin();
-    StepSeconds(1);
-    engine::test::Tap({540, 960});
-    ASSERT_TRUE(Eliminate::instance().Manager()->IsWinBonusEnd()) << "the tap skipped bonus time";
-    WaitForWindow("SuccessWindow", 120);
-    const Recorded skipped = Relaunch();
+    const Recorded skipped = SkippedAfter(1);
 
     ForgetSave();
     PlayIntoWin();
@@ -341,11 +348,7 @@ TEST_F(Interruptions, AGameClosedInBonusTimeThatCanNotPlayItOutRecordsWhatATapWo
     Game().SetBonusPlayOutBound(std::chrono::milliseconds(0));
     const Recorded closed = Relaunch();
     EXPECT_TRUE(Logged("the rest is paid as a tap would pay it"));
-    EXPECT_EQ(closed.owedAtLaunch, 0) << "the close recorded the win";
-    EXPECT_EQ(closed.record.score, skipped.record.score);
-    EXPECT_EQ(closed.record.stars, skipped.record.stars);
-    EXPECT_EQ(closed.starBox, skipped.starBox);
-    EXPECT_EQ(closed.tasks, skipped.tasks);
+    ExpectClosedAs(closed, skipped);
 }
 
 // A win met while the pause window is open can't be given up there: the window gives way to bonus time.
@@ -548,14 +551,11 @@ TEST_F(Interruptions, ABoosterThatTheBoardHasNotPlacedYetIsKept) {
         Game().KnapsackService().SetItemCount(KnapItemType::PreHor, 2);
         StepFrames();
         if (killed) {
-            Quit(); // the child has the save to itself
-            const auto startUntilKilled = [&] {
+            SCOPED_TRACE(how);
+            KillAfter([&] {
                 Launch();
                 startWithBoth(reached);
-                StepFrames(); // its writes are committed
-                std::raise(SIGKILL);
-            };
-            ASSERT_EXIT(startUntilKilled(), testing::KilledBySignal(SIGKILL), "") << how;
+            });
             Launch();
         } else {
             startWithBoth(reached);
