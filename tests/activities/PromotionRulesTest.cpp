@@ -14,11 +14,24 @@
 #include "shell/time/CountdownInfo.h"
 #include "support/game/ActivityTest.h"
 
+#include <cmath>
+#include <optional>
+#include <regex>
+
 namespace Tessel::Framework::MatchGame::test {
 namespace {
 
 using namespace engine;
 using PromotionRules = ActivityTest;
+
+// The seconds of a countdown written as "hh:mm:ss"; none for any other text.
+std::optional<int> ClockSeconds(const std::string& text) {
+    static const std::regex clock(R"((\d\d):([0-5]\d):([0-5]\d))");
+    std::smatch parts;
+    if (!std::regex_match(text, parts, clock))
+        return std::nullopt;
+    return std::stoi(parts[1]) * 3600 + std::stoi(parts[2]) * 60 + std::stoi(parts[3]);
+}
 
 TEST(LotteryDialTest, StopsOnEveryPositionHoweverLongTheFrames) {
     for (const float dt : {1 / 60.f, 1 / 7.f, 1 / 3.f, 1.f}) {
@@ -222,13 +235,23 @@ TEST_F(PromotionRules, ASaleLeftFarAheadByAClockPutRightEndsItsLengthFromNow) {
         const Handle<Object> shown = Find("OfferEntry");
         return shown ? shown->Get<MainMenuServiceEntry>() : nullptr;
     };
-    const auto expectRunningAtMostItsLength = [&](const char* when) {
+    // The sale ends its length from a moment after the clock was put right, and the entry counts down to that end.
+    const auto expectRunningItsLengthSince = [&](const char* when, DateTime putRight) {
         SCOPED_TRACE(when);
         const OnSaleService& offer = Game().OnSaleService();
         EXPECT_TRUE(offer.IsOpening());
-        EXPECT_LE((offer.GetOnSaleCloseDate() - Clock::Now()).TotalSeconds(), OnSaleService::Hours * 3600);
+        const DateTime end = offer.GetOnSaleCloseDate();
+        const double length = OnSaleService::Hours * 3600;
+        const double left = (end - Clock::Now()).TotalSeconds();
+        EXPECT_GE((end - putRight).TotalSeconds(), length);
+        EXPECT_LE(left, length);
         ASSERT_TRUE(entry());
-        EXPECT_LE(entry()->MainTextStr(), "02:00:00");
+        const std::string text = entry()->MainTextStr();
+        const std::optional<int> shown = ClockSeconds(text);
+        ASSERT_TRUE(shown) << text;
+        // It shows what was left at its last tick, which is at most a second and a frame ago.
+        EXPECT_GE(*shown, std::floor(left)) << text;
+        EXPECT_LE(*shown, left + 1.05) << text;
     };
     const auto expectOverInItsLength = [&](const char* when) {
         SCOPED_TRACE(when);
@@ -244,7 +267,7 @@ TEST_F(PromotionRules, ASaleLeftFarAheadByAClockPutRightEndsItsLengthFromNow) {
     GoHome();
     Restart(TimeSpan::FromDays(-30));
     GoHome();
-    expectRunningAtMostItsLength("at the start");
+    expectRunningItsLengthSince("at the start", startTime);
     expectOverInItsLength("at the start");
     Restart(TimeSpan::FromDays(1));
     GoHome();
@@ -254,9 +277,10 @@ TEST_F(PromotionRules, ASaleLeftFarAheadByAClockPutRightEndsItsLengthFromNow) {
     // Put right while the game runs.
     Restart(TimeSpan::FromDays(30));
     GoHome();
-    Clock::Set(Clock::Now().AddDays(-30));
+    const DateTime putRight = Clock::Now().AddDays(-30);
+    Clock::Set(putRight);
     StepSeconds(1.1f);
-    expectRunningAtMostItsLength("while running");
+    expectRunningItsLengthSince("while running", putRight);
     expectOverInItsLength("while running");
 }
 
