@@ -39,6 +39,16 @@ std::vector<std::string> FilesIn(const std::string& folder) {
     return names;
 }
 
+// Of the place and what is in it, by name, where it can be looked at.
+std::map<std::string, fs::perms> PermissionsIn(const std::string& place) {
+    std::map<std::string, fs::perms> found;
+    std::error_code unknown;
+    found[place] = fs::symlink_status(place, unknown).permissions();
+    for (fs::directory_iterator entry(place, unknown), end; !unknown && entry != end; entry.increment(unknown))
+        found[entry->path().string()] = entry->symlink_status(unknown).permissions();
+    return found;
+}
+
 std::optional<std::string> SavedIn(const std::string& file, std::string_view key) {
     KeyValueStore save;
     save.Open(file);
@@ -219,6 +229,14 @@ TEST_F(Saves, APlaceThatCanNotBeWrittenIsToldInWordsThePlayerCanActOn) {
              readOnly(path + "-wal");
          },
          cantWrite + "its log " + path + "-wal is read-only", "attempt to write a readonly database"},
+        // which the store, left to itself, would give the save's mode
+        {"an empty read-only log",
+         [&] {
+             save();
+             Files::WriteText(path + "-wal", "");
+             readOnly(path + "-wal");
+         },
+         cantWrite + "its log " + path + "-wal is read-only", "is empty and read-only"},
         {"a link to nothing",
          [&] {
              fs::create_directory(place);
@@ -250,8 +268,10 @@ TEST_F(Saves, APlaceThatCanNotBeWrittenIsToldInWordsThePlayerCanActOn) {
         SCOPED_TRACE(name);
         fs::remove_all(place);
         lay();
+        const std::map<std::string, fs::perms> laid = PermissionsIn(place);
         const NoPrivilege ordinaryUser;
         EXPECT_THAT([&] { Reopen(); }, ThrowsMessage<Error>(StrEq("the save " + path + " " + shown)));
+        EXPECT_EQ(PermissionsIn(place), laid) << "as the player left it";
         if (logged) {
             EXPECT_TRUE(Logged(logged));
         }
