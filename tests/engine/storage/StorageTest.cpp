@@ -458,7 +458,7 @@ protected:
 };
 
 TEST_F(BigSave, WhileTheCopyCanNotBeMadeOnlyTheWritesOverTheDamagedValuesWait) {
-    ExpectError("your coin count is damaged, and " + fullDisk +
+    ExpectError("your coin count and your life count are damaged, and " + fullDisk +
                 ", and your coin count and your life count are kept unsaved until there is room; the rest of your "
                 "progress is saved");
     {
@@ -552,9 +552,51 @@ TEST_F(BigSave, TheCloseTriesTheCopyAtOnceAndTellsWhetherEverythingIsSaved) {
         EXPECT_FALSE(store->Flush());
     }
     EXPECT_TRUE(store->Flush());
+    EXPECT_EQ(told.back(),
+              "your coin count and your life count are damaged; the save as it was is kept as " + path + ".damaged");
     EXPECT_EQ(Reopen().Get("coins"), "4321");
     store.reset(); // A store has the whole folder of its save.
     EXPECT_EQ(SavedIn(path + ".damaged", "coins"), "%%%");
+}
+
+// What is found before the player is told goes in one message. The copy is made once, before anything is written over,
+// so a value found damaged after it was made is in it too, and is told with it.
+TEST_F(Saves, DamagedValuesFoundTogetherAreNamedInOneMessageAndOneFoundLaterIsToldToo) {
+    const std::pair<const char*, const char*> values[] = {
+        {"coins", "your coin count"}, {"hammers", "your hammer booster count"}, {"level", "your level on the map"}};
+    Reopen();
+    for (const auto& [key, words] : values)
+        store->Set(key, "%%%");
+    store->Commit();
+    Reopen();
+    for (const auto& [key, words] : values)
+        store->NameValue(key, words);
+    const std::string copy = path + ".damaged";
+    const auto find = [&](const char* key) { store->KeepCopy(store->WhyKept(key), key); };
+
+    ExpectError("the save as it was is kept as " + copy);
+    find("coins");
+    find("hammers");
+    store->Set("coins", "0");
+    find("coins"); // as before it is written over
+    store->Commit();
+    EXPECT_THAT(told,
+                ElementsAre("your coin count and your hammer booster count are damaged; the save as it was is kept "
+                            "as " +
+                            copy));
+
+    find("level");
+    store->Set("hammers", "0");
+    find("hammers");
+    store->Commit();
+    store->Commit();
+    EXPECT_THAT(told,
+                ElementsAre(testing::_, "your level on the map is damaged; the save as it was is kept as " + copy));
+
+    store.reset();
+    EXPECT_THAT(FilesIn(folder / "new"), ElementsAre("save.db", "save.db.damaged")) << "one copy";
+    for (const auto& [key, words] : values)
+        EXPECT_EQ(SavedIn(copy, key), "%%%") << key;
 }
 
 TEST_F(Saves, ASaveWhoseNameLeavesNoRoomForTheNameOfACopyIsToldSoAndTheGameGoesOn) {
