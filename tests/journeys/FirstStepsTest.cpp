@@ -354,6 +354,27 @@ TEST_F(FirstSteps, ADamagedValueThatIsOnlyReadIsKeptAndToldOnceNotAtEveryLaunch)
     EXPECT_FALSE(Files::Exists(save + ".damaged-3"));
 }
 
+// The coins and the level are read as the game starts, the hammers only once a level is played.
+TEST_F(FirstSteps, EveryValueOfThePlayersFoundDamagedIsNamedAndOneFoundLaterIsToldToo) {
+    LaunchAtHome(12);
+    const auto keyOf = [](KnapItemType kind) {
+        return CryptoPrefs::GetHash(Game().ItemTypeData().GetItem(kind)->TypeStr);
+    };
+    DamageSavedValues({keyOf(KnapItemType::Coin), keyOf(KnapItemType::InHammer), "PlayerLevel"});
+    const std::string kept = "; the save as it was is kept as " + SaveFolder() + "/save.db.damaged";
+
+    ExpectError(kept);
+    LaunchListening();
+    GoHome();
+    EXPECT_THAT(told, ElementsAre("your coin count and your level on the map are damaged" + kept));
+    EXPECT_EQ(Game().CurPlayerLevel(), 12);
+    EnterLevel(12);
+    StepFrames(1);
+    EXPECT_THAT(told, ElementsAre(testing::_, "your hammer booster count is damaged" + kept));
+    Quit();
+    EXPECT_FALSE(Files::Exists(SaveFolder() + "/save.db.damaged-2"));
+}
+
 // What a player of some standing holds, by what would take it away: a value read as long ago, or as never written.
 std::map<std::string, std::string> Holdings() {
     GameStart& game = GameStart::Instance();
@@ -449,6 +470,7 @@ TEST_F(FirstSteps, EachDamagedValueThatTheGameActsOnTakesNothingReadableAndIsTol
     for (const Case& damaged : cases)
         all.push_back(damaged.key);
     DamageSavedValues(all);
+    ExpectError(Format("a saved value and your coin count are damaged; the save as it was is kept as {}", copy));
     LaunchListening();
     EXPECT_EQ(told.size(), 1U) << "however many are damaged";
 }

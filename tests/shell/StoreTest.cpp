@@ -97,7 +97,7 @@ TEST_F(Store, AValueThatCannotBeDecodedIsDamagedAndTheSaveIsKeptOnceWhenItIsFoun
     }
     EXPECT_FALSE(prefs.UserPrefs().IsDamaged("sound") || prefs.UserPrefs().IsDamaged("never written"));
     store.Commit();
-    EXPECT_EQ(told.size(), 1U) << "once, for the first value found";
+    EXPECT_EQ(told.size(), 1U) << "once, for the values found together";
 
     prefs.SetInt("sound", 8);
     for (const std::string& key : damaged)

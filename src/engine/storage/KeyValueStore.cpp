@@ -61,9 +61,13 @@ std::vector<std::string> SavesAside(const std::string& path) {
     return saves;
 }
 
-// Of the saves kept beside this one, the first that has this text at this key. One that can't be read holds nothing.
-std::optional<std::string> CopyHolding(const std::string& path, std::string_view key, const std::string& text) {
+// Of the saves kept beside this one, but `except`, the first that has this text at this key. One that can't be read
+// holds nothing.
+std::optional<std::string> CopyHolding(const std::string& path, std::string_view key, const std::string& text,
+                                       const std::string& except) {
     for (const std::string& aside : SavesAside(path)) {
+        if (aside == except)
+            continue;
         try {
             if (SaveFile(aside, SaveFile::Access::LookOnly).Read(key) == text)
                 return aside;
@@ -112,6 +116,11 @@ std::string ListOf(const std::vector<std::string>& pieces) {
     return Join(std::span(pieces).first(pieces.size() - 1), ", ") + " and " + pieces.back();
 }
 
+// "a is", "a and b are".
+std::string AreOf(const std::vector<std::string>& names) {
+    return ListOf(names) + (names.size() == 1 ? " is" : " are");
+}
+
 std::string Capitalised(std::string text) {
     if (!text.empty())
         text[0] = ToUpper(text.substr(0, 1))[0];
@@ -130,7 +139,7 @@ std::string NoCopy(const std::string& lead, const std::string& aside, const std:
                           lead, aside)
                     : Format("{}the save as it was can't be kept as {} yet: {}; it will be tried again", lead, aside,
                              error);
-    const std::string kept = Format("{} {} kept unsaved", ListOf(waits), waits.size() == 1 ? "is" : "are");
+    const std::string kept = AreOf(waits) + " kept unsaved";
     if (full)
         return Format("{}the disk is full: the save as it was can't be kept as {}, and {} until there is room{}", lead,
                       aside, kept, restIsSaved ? "; the rest of your progress is saved" : "");
@@ -192,13 +201,15 @@ void KeyValueStore::SetAside(const std::string& path, const std::string& trouble
 // Of the file that was open before.
 void KeyValueStore::ForgetWhatWasPending() {
     unsaved.clear();
-    copyKept = false;
-    copyOwed.reset();
+    keptAs.clear();
+    owed.clear();
+    found.clear();
     held.clear();
     copyTrouble.reset();
     copyTroubleUntold = false;
     toldWaiting.clear();
     nextCopyTry = 0;
+    untold.clear();
     keptBefore.clear();
 }
 
@@ -236,14 +247,14 @@ void KeyValueStore::Changed(std::string_view key) {
 void KeyValueStore::Commit() {
     if (lost)
         throw Error(*lost);
-    if (copyOwed && Time::Elapsed() >= nextCopyTry)
+    if (!owed.empty() && Time::Elapsed() >= nextCopyTry)
         TryToKeepCopy();
     WriteWhatCanBeWritten();
     TellWhatWaits();
 }
 
 bool KeyValueStore::Flush() {
-    if (copyOwed)
+    if (!owed.empty())
         TryToKeepCopy();
     WriteWhatCanBeWritten();
     TellWhatWaits();
@@ -269,16 +280,22 @@ void KeyValueStore::WriteWhatCanBeWritten() {
 }
 
 void KeyValueStore::KeepCopy(const std::string& reason, std::string_view key) {
-    if (!file || copyKept || held.contains(key) || WasKeptBefore(key))
+    if (!file || found.contains(key) || WasKeptBefore(key))
         return;
+    found.emplace(key);
+    if (!keptAs.empty()) { // which was made before anything was written over
+        untold.push_back({std::string(key), reason});
+        return;
+    }
     held.emplace(key);
-    if (copyOwed) {
-        // Tried again at the pace of the commits; the player hears of it once something is written over it.
+    owed.push_back({std::string(key), reason});
+    if (owed.size() > 1) {
+        // Tried again at the pace of the commits; the player hears of it once something is written over it, or once the
+        // copy is made.
         if (copyTrouble)
             Log::Warning("{}, and the save as it was can't be kept yet", reason);
         return;
     }
-    copyOwed = reason;
     TryToKeepCopy();
 }
 
@@ -290,7 +307,7 @@ bool KeyValueStore::WasKeptBefore(std::string_view key) {
         return false;
     if (const auto known = keptBefore.find(key); known != keptBefore.end() && known->second == *text)
         return true;
-    const auto copy = CopyHolding(file->Path(), key, *text);
+    const auto copy = CopyHolding(file->Path(), key, *text, keptAs);
     if (!copy)
         return false;
     Log::Info("The damaged value \"{}\" is as it was when the save was kept as {}", key, *copy);
@@ -313,11 +330,12 @@ void KeyValueStore::TryToKeepCopy() {
         copyTrouble = CopyTrouble{aside, dynamic_cast<const SaveFile::Full*>(&error) ? "" : error.what()};
         return;
     }
-    copyKept = true;
+    keptAs = aside;
     copyTrouble.reset();
     copyTroubleUntold = false; // made before the player heard that it couldn't be
     held.clear();
-    untold.push_back(Format("{}; the save as it was is kept as {}", *std::exchange(copyOwed, std::nullopt), aside));
+    std::ranges::move(owed, std::back_inserter(untold));
+    owed.clear();
 }
 
 // Of the damaged values, those written over, whose writes wait for the copy.
@@ -345,7 +363,7 @@ std::string KeyValueStore::NameOf(std::string_view key) const {
 }
 
 std::string KeyValueStore::WhyKept(std::string_view key) const {
-    return Format("{} is damaged", NameOf(key));
+    return AreOf({NameOf(key)}) + " damaged";
 }
 
 std::string KeyValueStore::WhatIsUnsaved(bool still) const {
@@ -355,7 +373,7 @@ std::string KeyValueStore::WhatIsUnsaved(bool still) const {
     const std::vector<std::string> waits = NamesOf(Waiting());
     if (waits.empty())
         return "";
-    const std::string what = Format("{} {} {}", Capitalised(ListOf(waits)), waits.size() == 1 ? "is" : "are", notSaved);
+    const std::string what = Format("{} {}", Capitalised(AreOf(waits)), notSaved);
     if (!copyTrouble)
         return Format("{}, as the save as it was is not kept yet", what);
     if (copyTrouble->error.empty())
@@ -369,13 +387,28 @@ void KeyValueStore::TellWhatWaits() {
     if (copyTrouble) {
         const std::set<std::string> waiting = Waiting();
         if (copyTroubleUntold || !std::ranges::includes(toldWaiting, waiting)) {
-            const std::string lead = std::exchange(copyTroubleUntold, false) ? *copyOwed + ", and " : "";
+            const std::string lead = std::exchange(copyTroubleUntold, false) ? WhatWasFound(owed) + ", and " : "";
             ReportTrouble(NoCopy(lead, copyTrouble->aside, copyTrouble->error, NamesOf(waiting), !failing));
             toldWaiting = waiting;
         }
     }
-    for (const std::string& message : std::exchange(untold, {}))
-        ReportTrouble(message);
+    if (!untold.empty())
+        ReportTrouble(Format("{}; the save as it was is kept as {}", WhatWasFound(std::exchange(untold, {})), keptAs));
+}
+
+// In one sentence: the values that can't be read, together as the player knows them, and each other reason once.
+std::string KeyValueStore::WhatWasFound(const std::vector<Finding>& findings) const {
+    std::set<std::string> unreadable;
+    std::vector<std::string> reasons;
+    for (const auto& [key, why] : findings) {
+        if (why == WhyKept(key))
+            unreadable.insert(key);
+        else if (std::ranges::find(reasons, why) == reasons.end())
+            reasons.push_back(why);
+    }
+    if (!unreadable.empty())
+        reasons.insert(reasons.begin(), AreOf(NamesOf(unreadable)) + " damaged");
+    return ListOf(reasons);
 }
 
 void KeyValueStore::ReportTrouble(const std::string& message) {

@@ -48,8 +48,10 @@ public:
     static constexpr double CopyRetryPause = 5;
 
     // When a value that can't be read is found, and again before it is written over: keeps what was last committed
-    // beside the file, once while it is open, and reports why. `key` is that value's: if a copy kept earlier holds it
-    // as it is now, that copy stands for it, and nothing is kept, reported or owed.
+    // beside the file, once while it is open, and reports why. What is found before the player is told is told in one
+    // message; a value found once the copy is made is in it all the same, and told with it. `key` is that value's: if
+    // a copy kept at an earlier launch holds it as it is now, that copy stands for it, and nothing is kept, reported or
+    // owed.
     void KeepCopy(const std::string& reason, std::string_view key);
 
     // How the player knows the value at `key`, such as "your coin count", for what the game tells of it. It outlives
@@ -68,6 +70,12 @@ public:
     void SetTroubleReport(std::function<void(const std::string&)> report) { tellPlayer = std::move(report); }
 
 private:
+    // A value that the copy is kept for, and why.
+    struct Finding {
+        std::string key;
+        std::string why;
+    };
+
     void SetAside(const std::string& path, const std::string& trouble);
     void ForgetWhatWasPending();
     void Changed(std::string_view key);
@@ -75,6 +83,7 @@ private:
     void TryToKeepCopy();
     void WriteWhatCanBeWritten();
     void ReportTrouble(const std::string& message);
+    std::string WhatWasFound(const std::vector<Finding>& findings) const;
     void TellWhatWaits();
     std::set<std::string> Waiting() const;
     std::vector<std::string> NamesOf(const std::set<std::string>& keys) const;
@@ -88,15 +97,16 @@ private:
     std::map<std::string, std::string, std::less<>> values;
     std::set<std::string> unsaved;
     bool failing = false;
-    std::string whyNotWritten; // while failing
-    bool copyKept = false;
-    std::optional<std::string> copyOwed;     // why it is needed
-    std::set<std::string, std::less<>> held; // the damaged values, whose writes wait for the copy
-    std::optional<CopyTrouble> copyTrouble;  // while the copy fails
+    std::string whyNotWritten;                // while failing
+    std::string keptAs;                       // the copy, once it is made
+    std::vector<Finding> owed;                // what the copy is needed for, while it isn't made
+    std::set<std::string, std::less<>> found; // each value that the copy is kept for
+    std::set<std::string, std::less<>> held;  // the damaged values, whose writes wait for the copy
+    std::optional<CopyTrouble> copyTrouble;   // while the copy fails
     bool copyTroubleUntold = false;
     std::set<std::string> toldWaiting; // of `held`, those that the player was told wait
     double nextCopyTry = 0;            // in game time
-    std::vector<std::string> untold;   // of the copy, told once the commit has written what it could
+    std::vector<Finding> untold;       // of the copy, told once the commit has written what it could
     std::map<std::string, std::string, std::less<>> names;
     std::map<std::string, std::string, std::less<>> keptBefore; // damaged values found in a copy, with their text
     std::unique_ptr<FolderLock> folder;                         // outlives the file

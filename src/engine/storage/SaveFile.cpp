@@ -102,6 +102,7 @@ SaveFile::SaveFile(std::string filePath, Access access) : path(std::move(filePat
         OpenToLook();
         return;
     }
+    RefuseAnEmptyLogThatCanNotBeWritten();
     // The exclusive lock keeps a second game out, and is taken before anything is looked at. A game that doesn't get
     // it lets go of the file and tries again for a moment, in case the other is only closing; a lock held while waiting
     // could keep both of two games that start at once from it. The empty transaction is rolled back: its commit would
@@ -135,6 +136,18 @@ SaveFile::SaveFile(std::string filePath, Access access) : path(std::move(filePat
     // With a write-ahead log, a commit is whole or absent after a kill, and doesn't make the frame wait for the disk.
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; BEGIN EXCLUSIVE;"
             "CREATE TABLE IF NOT EXISTS state (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID; COMMIT");
+}
+
+// The store takes an empty log for one that it has just made, and gives it the save's mode as it opens it: a log that
+// the player made read-only would be writable after a launch that can't use it, and the player would be told the
+// store's words in place of what to mend. Nothing is in it, so nothing is lost by not looking further.
+void SaveFile::RefuseAnEmptyLogThatCanNotBeWritten() const {
+    const std::string log = path + "-wal";
+    std::error_code unknown;
+    if (std::filesystem::file_size(log, unknown) != 0 || unknown || IsWritable(log))
+        return;
+    Log::Warning("The log {} of the save is empty and read-only", log);
+    throw Error("the save {} can't be written: {}", path, WhyNotWritable(path, "its log is read-only"));
 }
 
 // As immutable: without a lock, and without the log and shared memory that even a read-only look leaves beside a file

@@ -53,6 +53,7 @@ public:
 private:
     class Statement;
 
+    void RefuseAnEmptyLogThatCanNotBeWritten() const;
     void OpenToLook();
     std::int64_t CommittedSize();
     void Execute(const char* sql);

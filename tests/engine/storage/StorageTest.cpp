@@ -39,6 +39,16 @@ std::vector<std::string> FilesIn(const std::string& folder) {
     return names;
 }
 
+// Of the place and what is in it, by name, where it can be looked at.
+std::map<std::string, fs::perms> PermissionsIn(const std::string& place) {
+    std::map<std::string, fs::perms> found;
+    std::error_code unknown;
+    found[place] = fs::symlink_status(place, unknown).permissions();
+    for (fs::directory_iterator entry(place, unknown), end; !unknown && entry != end; entry.increment(unknown))
+        found[entry->path().string()] = entry->symlink_status(unknown).permissions();
+    return found;
+}
+
 std::optional<std::string> SavedIn(const std::string& file, std::string_view key) {
     KeyValueStore save;
     save.Open(file);
@@ -219,6 +229,14 @@ TEST_F(Saves, APlaceThatCanNotBeWrittenIsToldInWordsThePlayerCanActOn) {
              readOnly(path + "-wal");
          },
          cantWrite + "its log " + path + "-wal is read-only", "attempt to write a readonly database"},
+        // which the store, left to itself, would give the save's mode
+        {"an empty read-only log",
+         [&] {
+             save();
+             Files::WriteText(path + "-wal", "");
+             readOnly(path + "-wal");
+         },
+         cantWrite + "its log " + path + "-wal is read-only", "is empty and read-only"},
         {"a link to nothing",
          [&] {
              fs::create_directory(place);
@@ -250,8 +268,10 @@ TEST_F(Saves, APlaceThatCanNotBeWrittenIsToldInWordsThePlayerCanActOn) {
         SCOPED_TRACE(name);
         fs::remove_all(place);
         lay();
+        const std::map<std::string, fs::perms> laid = PermissionsIn(place);
         const NoPrivilege ordinaryUser;
         EXPECT_THAT([&] { Reopen(); }, ThrowsMessage<Error>(StrEq("the save " + path + " " + shown)));
+        EXPECT_EQ(PermissionsIn(place), laid) << "as the player left it";
         if (logged) {
             EXPECT_TRUE(Logged(logged));
         }
@@ -438,7 +458,7 @@ protected:
 };
 
 TEST_F(BigSave, WhileTheCopyCanNotBeMadeOnlyTheWritesOverTheDamagedValuesWait) {
-    ExpectError("your coin count is damaged, and " + fullDisk +
+    ExpectError("your coin count and your life count are damaged, and " + fullDisk +
                 ", and your coin count and your life count are kept unsaved until there is room; the rest of your "
                 "progress is saved");
     {
@@ -532,9 +552,51 @@ TEST_F(BigSave, TheCloseTriesTheCopyAtOnceAndTellsWhetherEverythingIsSaved) {
         EXPECT_FALSE(store->Flush());
     }
     EXPECT_TRUE(store->Flush());
+    EXPECT_EQ(told.back(),
+              "your coin count and your life count are damaged; the save as it was is kept as " + path + ".damaged");
     EXPECT_EQ(Reopen().Get("coins"), "4321");
     store.reset(); // A store has the whole folder of its save.
     EXPECT_EQ(SavedIn(path + ".damaged", "coins"), "%%%");
+}
+
+// What is found before the player is told goes in one message. The copy is made once, before anything is written over,
+// so a value found damaged after it was made is in it too, and is told with it.
+TEST_F(Saves, DamagedValuesFoundTogetherAreNamedInOneMessageAndOneFoundLaterIsToldToo) {
+    const std::pair<const char*, const char*> values[] = {
+        {"coins", "your coin count"}, {"hammers", "your hammer booster count"}, {"level", "your level on the map"}};
+    Reopen();
+    for (const auto& [key, words] : values)
+        store->Set(key, "%%%");
+    store->Commit();
+    Reopen();
+    for (const auto& [key, words] : values)
+        store->NameValue(key, words);
+    const std::string copy = path + ".damaged";
+    const auto find = [&](const char* key) { store->KeepCopy(store->WhyKept(key), key); };
+
+    ExpectError("the save as it was is kept as " + copy);
+    find("coins");
+    find("hammers");
+    store->Set("coins", "0");
+    find("coins"); // as before it is written over
+    store->Commit();
+    EXPECT_THAT(told,
+                ElementsAre("your coin count and your hammer booster count are damaged; the save as it was is kept "
+                            "as " +
+                            copy));
+
+    find("level");
+    store->Set("hammers", "0");
+    find("hammers");
+    store->Commit();
+    store->Commit();
+    EXPECT_THAT(told,
+                ElementsAre(testing::_, "your level on the map is damaged; the save as it was is kept as " + copy));
+
+    store.reset();
+    EXPECT_THAT(FilesIn(folder / "new"), ElementsAre("save.db", "save.db.damaged")) << "one copy";
+    for (const auto& [key, words] : values)
+        EXPECT_EQ(SavedIn(copy, key), "%%%") << key;
 }
 
 TEST_F(Saves, ASaveWhoseNameLeavesNoRoomForTheNameOfACopyIsToldSoAndTheGameGoesOn) {
