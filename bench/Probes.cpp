@@ -245,6 +245,8 @@ public:
         const auto board = Eliminate::instance().Manager();
         WaitUntil("the end of bonus time", [&] { return board->IsWinBonusEnd(); }, 120);
         takeFrames("bonusTime");
+        if (figures["bonusTime"]["commits"].AsInt() == 0)
+            throw Error("the slow disk saw no commit of the win");
 
         double atHome = 1e9, inBonusTime = 1e9;
         for (int close = 0; close < Closes; ++close) {
