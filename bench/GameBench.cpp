@@ -56,6 +56,28 @@ void FramesWhileACopyOfTheSaveFails(benchmark::State& state) {
     state.counters["worstWithRoom"] = room["worst"].AsDouble();
 }
 
+// Bonus time writes what a kill there would record. On a save whose every commit takes 10 ms, its slowest frame in a
+// hundred, logic and save without the drawing, may take twice that of ordinary play at most: a commit in more than one
+// frame in a hundred takes most of the time of each, and shows as stutter.
+void BonusTimeOnASlowSave(benchmark::State& state) {
+    const engine::Json& bonusTime = FiguresOf("bonustime")["bonusTime"];
+    const engine::Json& play = FiguresOf("bonustime")["play"];
+    Report(state, bonusTime["p99"].AsDouble(), play["p99"].AsDouble(), 2);
+    state.counters["worst"] = bonusTime["worst"].AsDouble();
+    state.counters["frames"] = bonusTime["frames"].AsDouble();
+    state.counters["commits"] = bonusTime["commits"].AsDouble();
+    state.counters["playFrames"] = play["frames"].AsDouble();
+    state.counters["playCommits"] = play["commits"].AsDouble();
+}
+
+// A close in bonus time plays the rest of it out unseen, on the same slow save. A player who closes the game takes
+// anything within about a tenth of a second for at once: that is 25 times a close on the home screen, which takes a few
+// milliseconds.
+void CloseInBonusTime(benchmark::State& state) {
+    const engine::Json& close = FiguresOf("bonustime")["close"];
+    Report(state, close["inBonusTime"].AsDouble(), close["atHome"].AsDouble(), 25);
+}
+
 BENCHMARK(FirstPicture)->Iterations(1);
 BENCHMARK(HomeScreenUp)->Iterations(1);
 BENCHMARK_CAPTURE(SlowFrames, Map, "map")->Iterations(1);
@@ -64,5 +86,7 @@ BENCHMARK_CAPTURE(SlowFrames, Play, "play")->Iterations(1);
 BENCHMARK(PeakMemory)->Iterations(1);
 BENCHMARK(MemoryAfterAllLevels)->Iterations(1);
 BENCHMARK(FramesWhileACopyOfTheSaveFails)->Iterations(1);
+BENCHMARK(BonusTimeOnASlowSave)->Iterations(1);
+BENCHMARK(CloseInBonusTime)->Iterations(1);
 
 } // namespace

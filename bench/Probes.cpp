@@ -1,12 +1,15 @@
 #include "Probes.h"
 
 #include "Yardstick.h"
+#include "board/play/Eliminate.h"
+#include "board/play/EliminateManager.h"
 #include "economy/inventory/ItemTypeData.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Error.h"
 #include "engine/core/Global.h"
 #include "engine/render/Display.h"
 #include "shell/prefs/CryptoPrefs.h"
+#include "support/FailingDisk.h"
 #include "support/FullDisk.h"
 #include "support/board/Bot.h"
 #include "support/game/GameTest.h"
@@ -78,6 +81,25 @@ private:
     std::optional<Display> display;
     int drawEvery;
     Steady::time_point frameStart = Steady::now();
+};
+
+// Times each frame of the headless game, its logic and the commit of its writes, from one frame to the next. The gap
+// that `Skip` marks, in which the test's player thinks, is left out.
+class Stopwatch : public Component {
+public:
+    void Skip() { skipping = true; }
+
+    std::vector<double> frames;
+
+private:
+    void OnFrame(float) override {
+        if (last && !std::exchange(skipping, false))
+            frames.push_back(MillisecondsSince(*last));
+        last = Steady::now();
+    }
+
+    std::optional<Steady::time_point> last;
+    bool skipping = false;
 };
 
 class Player : public Tessel::Framework::MatchGame::test::GameTest {
@@ -198,8 +220,76 @@ public:
         return figures;
     }
 
+    // Bonus time on a level with many spare moves, beside ordinary play of the same level, on a save whose every commit
+    // takes 10 ms, as on a slow or busy disk. Frames are timed without the drawing, which the save has no part in, and
+    // without the bot's thinking. Then the time from a close to the end of the application, in bonus time, where the
+    // rest of it is played out unseen, and on the home screen: the best of a few of each, since what else the machine
+    // does only ever adds time.
+    Json BonusTime() {
+        constexpr int Closes = 3;
+        engine::test::FailingDisk disk;
+        engine::test::FailingDisk::slowness = std::chrono::milliseconds(10);
+        Json figures;
+        Open(BonusLevel, 0);
+        GoHome();
+        EnterLevel(BonusLevel);
+        const auto stopwatch = Object::Create("Stopwatch")->Add<Stopwatch>();
+        const auto takeFrames = [&](std::string_view phase) {
+            Json& times = TakeFrames(figures, phase, std::exchange(stopwatch->frames, {}));
+            times.Set("commits", std::exchange(engine::test::FailingDisk::commits, 0));
+        };
+        engine::test::FailingDisk::commits = 0;
+        PlayMoves([&] { stopwatch->Skip(); });
+        takeFrames("play");
+        PlayIntoBonusTime();
+        const auto board = Eliminate::instance().Manager();
+        WaitUntil("the end of bonus time", [&] { return board->IsWinBonusEnd(); }, 120);
+        takeFrames("bonusTime");
+        if (figures["bonusTime"]["commits"].AsInt() == 0)
+            throw Error("the slow disk saw no commit of the win");
+
+        double atHome = 1e9, inBonusTime = 1e9;
+        for (int close = 0; close < Closes; ++close) {
+            Open(BonusLevel, 0);
+            GoHome();
+            atHome = std::min(atHome, SecondsOf([&] { Quit(); }) * 1000);
+            Open(BonusLevel, 0);
+            GoHome();
+            EnterLevel(BonusLevel);
+            PlayMoves();
+            PlayIntoBonusTime();
+            inBonusTime = std::min(inBonusTime, SecondsOf([&] { Quit(); }) * 1000);
+        }
+        Json& closes = figures.Set("close", {});
+        closes.Set("atHome", atHome);
+        closes.Set("inBonusTime", inBonusTime);
+        return figures;
+    }
+
 private:
+    // Of the levels with the most moves, 28.
+    static constexpr int BonusLevel = 18;
+
     void TestBody() override {}
+
+    // A few moves, after which most of the level's are left. The bot thinks after each `thinking`.
+    void PlayMoves(const std::function<void()>& thinking = {}) {
+        constexpr int Moves = 6;
+        Bot bot;
+        bot.onTurn = thinking;
+        for (int move = 0; move < Moves; ++move)
+            if (bot.PlayOneMove())
+                throw Error("the level ended after {} moves", move);
+        const auto board = Eliminate::instance().Manager();
+        WaitUntil("the board at rest", [&] { return board->IsAtRest(); });
+    }
+
+    // Collects the rest of the targets at once, and goes on until the banner is over: every move that is left is spare.
+    void PlayIntoBonusTime() {
+        CollectTargets();
+        const auto board = Eliminate::instance().Manager();
+        WaitUntil("bonus time", [&] { return board->CanSkipWinLopping(); });
+    }
 
     // Unseen with `drawEvery` 0.
     void Open(int level, int drawEvery) {
@@ -216,14 +306,19 @@ private:
     }
 
     void TakeFrames(Json& figures, std::string_view name) {
-        auto frames = std::exchange(screen->frames, {});
-        std::ranges::sort(frames);
-        Json& times = figures.Set(name, {});
-        times.Set("p99", frames.at(frames.size() * 99 / 100));
-        times.Set("worst", frames.back());
+        Json& times = TakeFrames(figures, name, std::exchange(screen->frames, {}));
         // Work that a loading point should have done: clips decoded during these frames.
         const int decodes = Global<Mixer>().DecodeCount();
         times.Set("soundDecodes", decodes - std::exchange(decodesBefore, decodes));
+    }
+
+    static Json& TakeFrames(Json& figures, std::string_view name, std::vector<double> frames) {
+        std::ranges::sort(frames);
+        Json& times = figures.Set(name, {});
+        times.Set("frames", static_cast<int>(frames.size()));
+        times.Set("p99", frames.at(frames.size() * 99 / 100));
+        times.Set("worst", frames.back());
+        return times;
     }
 
     Handle<Screen> screen;
@@ -245,11 +340,12 @@ Json BareWindow(Steady::time_point start) {
 
 int RunProbe(std::string_view name) {
     const Steady::time_point start = Steady::now();
-    const Json figures = name == "bare"       ? BareWindow(start)
-                         : name == "launch"   ? Player().FirstPicture(start)
-                         : name == "tour"     ? Player().Tour(start)
-                         : name == "fullsave" ? Player().FullSave()
-                                              : Player().Campaign();
+    const Json figures = name == "bare"        ? BareWindow(start)
+                         : name == "launch"    ? Player().FirstPicture(start)
+                         : name == "tour"      ? Player().Tour(start)
+                         : name == "fullsave"  ? Player().FullSave()
+                         : name == "bonustime" ? Player().BonusTime()
+                                               : Player().Campaign();
     std::cout << figures.Dump();
     return 0;
 }

@@ -10,7 +10,8 @@ inline constexpr std::string_view ProbeOption = "--probe";
 
 // "bare" is a window with the yardstick's frame. "launch" is the game up to its first picture, and "tour" goes on at
 // 60 Hz over the map, windows and a level. "campaign" visits every level, as fast as it can. "fullsave" times the
-// game's frames beside a disk too full for a copy of its save.
+// game's frames beside a disk too full for a copy of its save. "bonustime" times the frames of bonus time and of
+// ordinary play on a slow save, and a close in bonus time and on the home screen.
 int RunProbe(std::string_view name);
 
 engine::Json Measure(const std::string& probe);

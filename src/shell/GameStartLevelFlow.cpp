@@ -221,7 +221,8 @@ void GameStart::OweWin(const Statistics& statistics) {
     TryClosePauseWindow();
 }
 
-// Again in each frame until bonus time is over, so that a kill takes no less than a tap in that frame would have. The
+// Again whenever the board comes to rest until bonus time is over, so that a kill takes what a tap at the last rest
+// would have: a write in every frame would be a commit in most frames of bonus time, each as slow as the disk. The
 // save writes only what changed.
 void GameStart::WriteOwedWin(const Statistics& statistics) {
     if (!attemptOpen)

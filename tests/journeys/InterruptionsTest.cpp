@@ -14,6 +14,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"
 #include "engine/core/Global.h"
+#include "engine/core/Time.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Text.h"
 #include "screens/pause/PauseWindow.h"
@@ -116,8 +117,13 @@ protected:
     }
     // Into bonus time, then a tap that skips it: what the next launch finds.
     Recorded SkippedAfter(float seconds) {
+        return SkippedInFrame(static_cast<int>(std::lround(seconds / Time::Step)) + TapFrames);
+    }
+    // The same for a tap that lands in that frame after the win.
+    static constexpr int TapFrames = 2; // its touch begins in the first, and ends in the second
+    Recorded SkippedInFrame(int frame) {
         PlayIntoWin();
-        StepSeconds(seconds);
+        StepFrames(frame - TapFrames);
         engine::test::Tap({540, 960});
         EXPECT_TRUE(Eliminate::instance().Manager()->IsWinBonusEnd()) << "the tap skipped bonus time";
         WaitForWindow("SuccessWindow", 120);
@@ -318,6 +324,54 @@ TEST_F(Interruptions, AKillInBonusTimeRecordsNoLessThanATapThatSkipsIt) {
         for (const auto& [task, count] : skipped.tasks)
             EXPECT_GE(killed.tasks.at(task), count) << "activity " << task.first << ", task " << task.second;
     }
+}
+
+// The owed win is written as bonus time comes to rest, not while the board moves: a kill records exactly what a tap in
+// the frame of the last write would have paid, though a tap in the frame of the kill would pay otherwise.
+TEST_F(Interruptions, AKillInBonusTimeRecordsWhatATapPaysAtTheLastWriteOfTheWin) {
+    const auto owedInSave = [] {
+        std::string texts;
+        for (const char* key : {GameStart::OwedWinSaveKey, "[OwedWin][Collected]", "[OwedWin][Counters]"})
+            texts += Global<KeyValueStore>().Get(Prefs().UserPrefs().FullKey(key)).value_or("") + "\n";
+        return texts;
+    };
+    // Frame by frame from the win to a second into bonus time, while the spare moves turn into specials.
+    PlayIntoWin();
+    const auto board = Eliminate::instance().Manager();
+    int killFrame = 0, lastWrite = 0;
+    std::string owed = owedInSave();
+    for (int frame = 1; killFrame == 0 || frame <= killFrame; ++frame) {
+        ASSERT_LT(frame, 1200) << "bonus time began";
+        StepFrames();
+        if (std::string now = owedInSave(); now != owed) {
+            owed = std::move(now);
+            lastWrite = frame;
+        }
+        if (killFrame == 0 && board->CanSkipWinLopping())
+            killFrame = frame + 60;
+    }
+    ASSERT_GE(lastWrite, TapFrames) << "a tap can land there";
+    ASSERT_FALSE(board->IsWinBonusEnd());
+
+    ForgetSave();
+    KillAfter([&] {
+        PlayIntoWin();
+        StepFrames(killFrame - 1);
+    });
+    const Recorded killed = Relaunch();
+    ForgetSave();
+    const Recorded atTheWrite = SkippedInFrame(lastWrite);
+    ForgetSave();
+    const Recorded atTheKill = SkippedInFrame(killFrame);
+
+    EXPECT_EQ(killed.owedAtLaunch, WonLevel);
+    EXPECT_EQ(killed.record.score, atTheWrite.record.score);
+    EXPECT_EQ(killed.record.stars, atTheWrite.record.stars);
+    EXPECT_EQ(killed.starBox, atTheWrite.starBox);
+    EXPECT_EQ(killed.tasks, atTheWrite.tasks);
+    EXPECT_EQ(killed.collected, atTheWrite.collected);
+    EXPECT_TRUE(atTheKill.record.score != atTheWrite.record.score || atTheKill.tasks != atTheWrite.tasks)
+        << "the board moved on after frame " << lastWrite << " of " << killFrame;
 }
 
 // A close in bonus time plays the rest of it out unseen, and records what letting it run would have.

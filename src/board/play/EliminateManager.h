@@ -68,7 +68,8 @@ public:
     BoardListeners listeners;
     // The last target was reached. Both carry what a tap that skips bonus time would pay at that moment.
     engine::Event<const EliminateStatisticsData&> OnGameWinning;
-    // After that, in each frame of the banner and bonus time: a tap is taken in any of them.
+    // After that, each time the board has come to rest under the banner or in bonus time, with what a tap in that frame
+    // would pay.
     engine::Event<const EliminateStatisticsData&> OnWinGoesOn;
     engine::Event<bool> OnGameLoseChanged;
     // Every frame of play, for the rigs of items.

@@ -73,7 +73,6 @@ void EliminateManager::StartBonusTime() {
 // False once bonus time is over.
 bool EliminateManager::IsWinLooping(float dt) {
     winDelayBonusTime -= dt;
-    OnWinGoesOn.Raise(SkipSettlement());
     if (IsRefreshing(true))
         return true;
     if (EliminateInteraction::WinInteraction()) {
@@ -83,8 +82,15 @@ bool EliminateManager::IsWinLooping(float dt) {
         BreakBonuesTime();
         return false;
     }
-    if (!canSkipWinLopping || reactions->IsWinPropReact() || winDelayBonusTime > 0 || IsPageBusyWithNoFlyingInfo())
+    if (!canSkipWinLopping) {
+        // What the winning move set off ends under the banner.
+        if (IsPageFallingFinished() && !IsGridsFallLocked())
+            OnWinGoesOn.Raise(SkipSettlement());
         return true;
+    }
+    if (reactions->IsWinPropReact() || winDelayBonusTime > 0 || IsPageBusyWithNoFlyingInfo())
+        return true;
+    OnWinGoesOn.Raise(SkipSettlement());
     return PlayBonusRound();
 }
 
