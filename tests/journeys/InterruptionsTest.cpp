@@ -27,6 +27,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -35,6 +36,7 @@
 #include <memory>
 #include <regex>
 #include <set>
+#include <thread>
 
 namespace Tessel::Framework::MatchGame::test {
 namespace {
@@ -320,20 +322,38 @@ TEST_F(Interruptions, AKillInBonusTimeRecordsNoLessThanATapThatSkipsIt) {
     }
 }
 
-// A close in bonus time plays the rest of it out unseen, and records what letting it run would have.
+// Holds each step of the game back, as a slow or busy machine does.
+class SlowSteps : public Component {
+public:
+    explicit SlowSteps(std::chrono::milliseconds each) : each(each) {}
+
+private:
+    void OnFrame(float) override { std::this_thread::sleep_for(each); }
+    std::chrono::milliseconds each;
+};
+
+// A close in bonus time plays the rest of it out unseen, and records what letting it run would have, however slow the
+// machine.
 TEST_F(Interruptions, AGameClosedInBonusTimeRecordsWhatBonusTimeWouldHave) {
+    using std::chrono::milliseconds;
     PlayIntoWin();
     WaitForWindow("SuccessWindow", 120);
     const Recorded usual = Relaunch();
     EXPECT_EQ(usual.record.stars, 3);
     EXPECT_GT(usual.collected, 0);
     EXPECT_GT(std::ranges::count_if(usual.tasks, [](const auto& task) { return task.second > 0; }), 1);
-    for (const float seconds : {0.f, 1.f, 4.f}) {
-        SCOPED_TRACE(Format("closed {} s after the win", seconds));
+    const struct {
+        float seconds;
+        milliseconds eachStep; // at least, from the close on
+    } cases[] = {{0, milliseconds(0)}, {1, milliseconds(0)}, {4, milliseconds(0)}, {0, milliseconds(5)}};
+    for (const auto& [seconds, eachStep] : cases) {
+        SCOPED_TRACE(Format("closed {} s after the win, each step taking {} ms", seconds, eachStep.count()));
         ForgetSave();
         PlayIntoWin();
         StepSeconds(seconds);
         ASSERT_FALSE(Eliminate::instance().Manager()->IsWinBonusEnd());
+        if (eachStep.count() > 0)
+            Object::Create("slow steps")->Add<SlowSteps>(eachStep);
         ExpectClosedAs(Relaunch(), usual);
     }
 }
@@ -345,7 +365,7 @@ TEST_F(Interruptions, AGameClosedInBonusTimeThatCanNotPlayItOutRecordsWhatATapWo
     ForgetSave();
     PlayIntoWin();
     StepSeconds(1);
-    Game().SetBonusPlayOutBound(std::chrono::milliseconds(0));
+    Game().SetBonusPlayOutBound(0);
     const Recorded closed = Relaunch();
     EXPECT_TRUE(Logged("the rest is paid as a tap would pay it"));
     ExpectClosedAs(closed, skipped);
