@@ -125,14 +125,18 @@ protected:
         WaitForWindow("SuccessWindow", 120);
         return Relaunch();
     }
-    // A close recorded the win itself, value by value as `expected` has it.
+    // The same win, value by value.
+    static void ExpectRecordedAs(const Recorded& recorded, const Recorded& expected) {
+        EXPECT_EQ(recorded.record.score, expected.record.score);
+        EXPECT_EQ(recorded.record.stars, expected.record.stars);
+        EXPECT_EQ(recorded.starBox, expected.starBox);
+        EXPECT_EQ(recorded.tasks, expected.tasks);
+        EXPECT_EQ(recorded.collected, expected.collected);
+    }
+    // A close recorded the win itself, as `expected` has it.
     static void ExpectClosedAs(const Recorded& closed, const Recorded& expected) {
         EXPECT_EQ(closed.owedAtLaunch, 0) << "the close recorded the win";
-        EXPECT_EQ(closed.record.score, expected.record.score);
-        EXPECT_EQ(closed.record.stars, expected.record.stars);
-        EXPECT_EQ(closed.starBox, expected.starBox);
-        EXPECT_EQ(closed.tasks, expected.tasks);
-        EXPECT_EQ(closed.collected, expected.collected);
+        ExpectRecordedAs(closed, expected);
     }
 };
 
@@ -296,9 +300,9 @@ TEST_F(Interruptions, ALevelWonInBonusTimeIsRecordedOnceHoweverTheGameEnds) {
     }
 }
 
-// A kill in bonus time takes what a tap skipping it would have paid: the spare moves and specials, and what the board
-// counted for the tasks.
-TEST_F(Interruptions, AKillInBonusTimeRecordsNoLessThanATapThatSkipsIt) {
+// A kill in bonus time takes what a tap skipping it in that frame pays: the spare moves and specials, and what the
+// board counted for the tasks; no less, and no more.
+TEST_F(Interruptions, AKillInBonusTimeRecordsWhatATapThatSkipsItWould) {
     for (const float seconds : {0.f, 1.f}) {
         SCOPED_TRACE(Format("{} s after the win", seconds));
         ForgetSave();
@@ -312,13 +316,7 @@ TEST_F(Interruptions, AKillInBonusTimeRecordsNoLessThanATapThatSkipsIt) {
         const Recorded killed = Relaunch();
 
         EXPECT_EQ(killed.owedAtLaunch, WonLevel);
-        EXPECT_GE(killed.record.stars, skipped.record.stars);
-        EXPECT_GE(killed.record.score, skipped.record.score);
-        EXPECT_GE(killed.starBox, skipped.starBox);
-        EXPECT_GE(killed.collected, skipped.collected);
-        ASSERT_EQ(killed.tasks.size(), skipped.tasks.size());
-        for (const auto& [task, count] : skipped.tasks)
-            EXPECT_GE(killed.tasks.at(task), count) << "activity " << task.first << ", task " << task.second;
+        ExpectRecordedAs(killed, skipped);
     }
 }
 
