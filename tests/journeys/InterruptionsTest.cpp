@@ -492,7 +492,7 @@ TEST_F(Interruptions, AnOwedWinThatNoAttemptLeavesIsSetAsideAndTheLaunchGoesOn) 
             EXPECT_EQ(Game().CurPlayerLevel(), 34);
             EXPECT_EQ(Game().StarBoxService().StarNum(), stars);
             EXPECT_EQ(Game().CollectionService().GetCurrency(1), currency);
-            EXPECT_TRUE(Prefs().GetObject<PassLevelInfo>(LevelService::PassLevelInfoKey(40)).IsInvaild());
+            EXPECT_TRUE(Prefs().GetObject<PassLevelInfo>(LevelService::PassLevelInfoKey(level)).IsInvaild());
             EXPECT_EQ(Prefs().GetLevelWinTimes(level), 0);
         } else {
             EXPECT_THAT(*told, testing::IsEmpty());
