@@ -356,17 +356,32 @@ TEST_F(Interruptions, AGameClosedInBonusTimeRecordsWhatBonusTimeWouldHave) {
     }
 }
 
-// A close whose bonus time can't be played out in time pays the rest as a tap would, and says so in the log.
+// A close whose bonus time reaches its bound before it is over pays the rest as a tap in the step of the bound would,
+// and says so in the log.
 TEST_F(Interruptions, AGameClosedInBonusTimeThatCanNotPlayItOutRecordsWhatATapWould) {
-    const Recorded skipped = SkippedAfter(1);
+    const struct {
+        float closedAfter; // seconds from the win
+        int bound;         // steps
+    } cases[] = {{1, 0}, {3, 60}};
+    for (const auto& [closedAfter, bound] : cases) {
+        SCOPED_TRACE(Format("closed {} s after the win, bound at {} steps", closedAfter, bound));
+        const float boundAfter = closedAfter + static_cast<float>(bound) * Time::Step;
+        ForgetSave();
+        const Recorded tapAtTheBound = SkippedAfter(boundAfter);
+        if (bound > 0) {
+            ForgetSave();
+            EXPECT_NE(SkippedAfter(closedAfter).record.score, tapAtTheBound.record.score)
+                << "bonus time pays meanwhile, so a tap at the close pays otherwise";
+        }
 
-    ForgetSave();
-    PlayIntoWin();
-    StepSeconds(1);
-    Game().SetBonusPlayOutBound(0);
-    const Recorded closed = Relaunch();
-    EXPECT_TRUE(Logged("the rest is paid as a tap would pay it"));
-    ExpectClosedAs(closed, skipped);
+        ForgetSave();
+        PlayIntoWin();
+        StepSeconds(closedAfter);
+        Game().SetBonusPlayOutBound(bound);
+        const Recorded closed = Relaunch();
+        EXPECT_TRUE(Logged(Format("was still on after {} frames played unseen", bound)));
+        ExpectClosedAs(closed, tapAtTheBound);
+    }
 }
 
 // A win met while the pause window is open can't be given up there: the window gives way to bonus time.
