@@ -34,6 +34,7 @@
 
 #include <array>
 #include <chrono>
+#include <string>
 
 namespace Tessel::Framework::MatchGame {
 
@@ -106,6 +107,18 @@ struct OwedCounters {
         return record;
     }
 };
+
+int ItemsCleared(const GameStart::Statistics& statistics) {
+    int cleared = 0;
+    for (const auto& [kind, count] : statistics.ItemDestroyCounterEnumerator())
+        cleared += count;
+    return cleared;
+}
+
+// What a win holds, in the log: a close can be told from a tap by it.
+std::string Described(const GameStart::Statistics& statistics) {
+    return Format("{} points and {} items cleared", statistics.GetTotalScore(), ItemsCleared(statistics));
+}
 
 } // namespace
 
@@ -183,6 +196,7 @@ void GameStart::OnGameWinned(int bonusCount, const Statistics& statistics) {
 
 // The one recording of a win: after the won event, at a close in bonus time, or at the launch after a kill.
 void GameStart::RecordWin(int bonusCount, const Statistics& statistics) {
+    Log::Info("Level {} is recorded with {}", playingLevel, Described(statistics));
     ClearOwedWin();
     auto& prefs = PlayerPrefService();
     if (playingLevel >= FirstSyntheticLevel && prefs.GetLevelWinTimes(playingLevel) == 0)
@@ -241,6 +255,8 @@ void GameStart::PlayOutBonusTime() {
     const auto board = Eliminate::instance().Manager();
     if (!attemptOpen || !board || !board->IsGameWin())
         return;
+    Log::Info("Level {} was closed in bonus time, when a tap would record {}", playingLevel,
+              Described(board->SkipSettlement()));
     // The player has left: what bonus time sets off is not heard.
     Global<Mixer>().Silence();
     const auto began = std::chrono::steady_clock::now();
