@@ -10,7 +10,6 @@
 #include "shell/Constant.h"
 #include "shell/ServiceContainer.h"
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -245,8 +244,8 @@ public:
     bool IsPlaying() const { return isPlaying; }
     // Setting it starts a new attempt, which ChargeAttempt may charge once.
     void SetIsPlaying(bool value) { isPlaying = attemptOpen = value; }
-    // How long a close in bonus time may play the rest of it out unseen before it pays the rest as a tap would.
-    void SetBonusPlayOutBound(std::chrono::milliseconds bound) { bonusPlayOutBound = bound; }
+    // How many steps a close in bonus time may play the rest of it out unseen before it pays the rest as a tap would.
+    void SetBonusPlayOutBound(int steps) { bonusPlayOutBound = steps; }
     int ReviveTimes() const { return reviveTimes; }
     void SetReviveTimes(int times) { reviveTimes = times; }
     std::vector<EliminateModule::PrePropType>& PreProps() { return preProps; }
@@ -433,8 +432,8 @@ private:
     int playingLevel = 0;
     int playTimesOnThisLaunch = 0;
     bool isPlaying = false;
-    bool attemptOpen = false; // the level being played has neither been won nor been paid for with a life
-    std::chrono::milliseconds bonusPlayOutBound{3000};
+    bool attemptOpen = false;        // the level being played has neither been won nor been paid for with a life
+    int bonusPlayOutBound = 60 * 60; // steps: a minute of bonus time, twice the longest that a level of the game takes
     int reviveTimes = 0;
     std::vector<EliminateModule::PrePropType> preProps;
     bool isUpgraded = false;

@@ -34,6 +34,7 @@
 
 #include <array>
 #include <chrono>
+#include <string>
 
 namespace Tessel::Framework::MatchGame {
 
@@ -106,6 +107,18 @@ struct OwedCounters {
         return record;
     }
 };
+
+int ItemsCleared(const GameStart::Statistics& statistics) {
+    int cleared = 0;
+    for (const auto& [kind, count] : statistics.ItemDestroyCounterEnumerator())
+        cleared += count;
+    return cleared;
+}
+
+// What a win holds, in the log: a close can be told from a tap by it.
+std::string Described(const GameStart::Statistics& statistics) {
+    return Format("{} points and {} items cleared", statistics.GetTotalScore(), ItemsCleared(statistics));
+}
 
 } // namespace
 
@@ -183,6 +196,7 @@ void GameStart::OnGameWinned(int bonusCount, const Statistics& statistics) {
 
 // The one recording of a win: after the won event, at a close in bonus time, or at the launch after a kill.
 void GameStart::RecordWin(int bonusCount, const Statistics& statistics) {
+    Log::Info("Level {} is recorded with {}", playingLevel, Described(statistics));
     ClearOwedWin();
     auto& prefs = PlayerPrefService();
     if (playingLevel >= FirstSyntheticLevel && prefs.GetLevelWinTimes(playingLevel) == 0)
@@ -234,28 +248,31 @@ void GameStart::WriteOwedWin(const Statistics& statistics) {
     prefs.SetObject(OwedCountersKey, OwedCounters::Of(statistics));
 }
 
-// At a close once the targets are met, while the scene is whole: the rest of bonus time runs frame by frame as it
-// would have been shown, and its won event records the win as it would have. Past the bound, SettleWonAttempt pays the
-// rest as a tap would when the scene ends.
+// At a close once the targets are met, while the scene is whole: the rest of bonus time runs step by step as it would
+// have been shown, and its won event records the win as it would have. It is bound in the game's own steps, not in
+// time, so that a slow or busy machine records the same win as any other. Past the bound, which only a board that
+// never comes to rest reaches, SettleWonAttempt pays the rest as a tap would when the scene ends.
 void GameStart::PlayOutBonusTime() {
     const auto board = Eliminate::instance().Manager();
     if (!attemptOpen || !board || !board->IsGameWin())
         return;
+    Log::Info("Level {} was closed in bonus time, when a tap would record {}", playingLevel,
+              Described(board->SkipSettlement()));
     // The player has left: what bonus time sets off is not heard.
     Global<Mixer>().Silence();
     const auto began = std::chrono::steady_clock::now();
-    const auto spent = [&] { return std::chrono::steady_clock::now() - began; };
-    int frames = 0;
-    for (; attemptOpen && spent() < bonusPlayOutBound; ++frames)
+    int steps = 0;
+    for (; attemptOpen && steps < bonusPlayOutBound; ++steps)
         Application::Current().Step();
-    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(spent()).count();
+    const auto milliseconds =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began).count();
     if (attemptOpen)
         Log::Warning(
             "Bonus time of level {} was still on after {} frames played unseen in {} ms; the rest is paid as a "
             "tap would pay it",
-            playingLevel, frames, milliseconds);
+            playingLevel, steps, milliseconds);
     else
-        Log::Info("Bonus time of level {} was played out unseen: {} frames in {} ms", playingLevel, frames,
+        Log::Info("Bonus time of level {} was played out unseen: {} frames in {} ms", playingLevel, steps,
                   milliseconds);
 }
 

@@ -28,6 +28,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -36,6 +37,7 @@
 #include <memory>
 #include <regex>
 #include <set>
+#include <thread>
 
 namespace Tessel::Framework::MatchGame::test {
 namespace {
@@ -129,14 +131,18 @@ protected:
         WaitForWindow("SuccessWindow", 120);
         return Relaunch();
     }
-    // A close recorded the win itself, value by value as `expected` has it.
+    // The same win, value by value.
+    static void ExpectRecordedAs(const Recorded& recorded, const Recorded& expected) {
+        EXPECT_EQ(recorded.record.score, expected.record.score);
+        EXPECT_EQ(recorded.record.stars, expected.record.stars);
+        EXPECT_EQ(recorded.starBox, expected.starBox);
+        EXPECT_EQ(recorded.tasks, expected.tasks);
+        EXPECT_EQ(recorded.collected, expected.collected);
+    }
+    // A close recorded the win itself, as `expected` has it.
     static void ExpectClosedAs(const Recorded& closed, const Recorded& expected) {
         EXPECT_EQ(closed.owedAtLaunch, 0) << "the close recorded the win";
-        EXPECT_EQ(closed.record.score, expected.record.score);
-        EXPECT_EQ(closed.record.stars, expected.record.stars);
-        EXPECT_EQ(closed.starBox, expected.starBox);
-        EXPECT_EQ(closed.tasks, expected.tasks);
-        EXPECT_EQ(closed.collected, expected.collected);
+        ExpectRecordedAs(closed, expected);
     }
 };
 
@@ -300,9 +306,10 @@ TEST_F(Interruptions, ALevelWonInBonusTimeIsRecordedOnceHoweverTheGameEnds) {
     }
 }
 
-// A kill in bonus time takes what a tap skipping it would have paid: the spare moves and specials, and what the board
-// counted for the tasks.
-TEST_F(Interruptions, AKillInBonusTimeRecordsNoLessThanATapThatSkipsIt) {
+// A kill at the win, or under the banner once what the winning move set off has come to rest, takes what a tap skipping
+// bonus time in that frame pays: the spare moves and specials, and what the board counted for the tasks; no less, and
+// no more.
+TEST_F(Interruptions, AKillInBonusTimeRecordsWhatATapThatSkipsItWould) {
     for (const float seconds : {0.f, 1.f}) {
         SCOPED_TRACE(Format("{} s after the win", seconds));
         ForgetSave();
@@ -316,13 +323,7 @@ TEST_F(Interruptions, AKillInBonusTimeRecordsNoLessThanATapThatSkipsIt) {
         const Recorded killed = Relaunch();
 
         EXPECT_EQ(killed.owedAtLaunch, WonLevel);
-        EXPECT_GE(killed.record.stars, skipped.record.stars);
-        EXPECT_GE(killed.record.score, skipped.record.score);
-        EXPECT_GE(killed.starBox, skipped.starBox);
-        EXPECT_GE(killed.collected, skipped.collected);
-        ASSERT_EQ(killed.tasks.size(), skipped.tasks.size());
-        for (const auto& [task, count] : skipped.tasks)
-            EXPECT_GE(killed.tasks.at(task), count) << "activity " << task.first << ", task " << task.second;
+        ExpectRecordedAs(killed, skipped);
     }
 }
 
@@ -365,44 +366,73 @@ TEST_F(Interruptions, AKillInBonusTimeRecordsWhatATapPaysAtTheLastWriteOfTheWin)
     const Recorded atTheKill = SkippedInFrame(killFrame);
 
     EXPECT_EQ(killed.owedAtLaunch, WonLevel);
-    EXPECT_EQ(killed.record.score, atTheWrite.record.score);
-    EXPECT_EQ(killed.record.stars, atTheWrite.record.stars);
-    EXPECT_EQ(killed.starBox, atTheWrite.starBox);
-    EXPECT_EQ(killed.tasks, atTheWrite.tasks);
-    EXPECT_EQ(killed.collected, atTheWrite.collected);
+    ExpectRecordedAs(killed, atTheWrite);
     EXPECT_TRUE(atTheKill.record.score != atTheWrite.record.score || atTheKill.tasks != atTheWrite.tasks)
         << "the board moved on after frame " << lastWrite << " of " << killFrame;
 }
 
-// A close in bonus time plays the rest of it out unseen, and records what letting it run would have.
+// Holds each step of the game back, as a slow or busy machine does.
+class SlowSteps : public Component {
+public:
+    explicit SlowSteps(std::chrono::milliseconds each) : each(each) {}
+
+private:
+    void OnFrame(float) override { std::this_thread::sleep_for(each); }
+    std::chrono::milliseconds each;
+};
+
+// A close in bonus time plays the rest of it out unseen, and records what letting it run would have, however slow the
+// machine.
 TEST_F(Interruptions, AGameClosedInBonusTimeRecordsWhatBonusTimeWouldHave) {
+    using std::chrono::milliseconds;
     PlayIntoWin();
     WaitForWindow("SuccessWindow", 120);
     const Recorded usual = Relaunch();
     EXPECT_EQ(usual.record.stars, 3);
     EXPECT_GT(usual.collected, 0);
     EXPECT_GT(std::ranges::count_if(usual.tasks, [](const auto& task) { return task.second > 0; }), 1);
-    for (const float seconds : {0.f, 1.f, 4.f}) {
-        SCOPED_TRACE(Format("closed {} s after the win", seconds));
+    const struct {
+        float seconds;
+        milliseconds eachStep; // at least, from the close on
+    } cases[] = {{0, milliseconds(0)}, {1, milliseconds(0)}, {4, milliseconds(0)}, {0, milliseconds(5)}};
+    for (const auto& [seconds, eachStep] : cases) {
+        SCOPED_TRACE(Format("closed {} s after the win, each step taking {} ms", seconds, eachStep.count()));
         ForgetSave();
         PlayIntoWin();
         StepSeconds(seconds);
         ASSERT_FALSE(Eliminate::instance().Manager()->IsWinBonusEnd());
+        if (eachStep.count() > 0)
+            Object::Create("slow steps")->Add<SlowSteps>(eachStep);
         ExpectClosedAs(Relaunch(), usual);
     }
 }
 
-// A close whose bonus time can't be played out in time pays the rest as a tap would, and says so in the log.
+// A close whose bonus time reaches its bound before it is over pays the rest as a tap in the step of the bound would,
+// and says so in the log.
 TEST_F(Interruptions, AGameClosedInBonusTimeThatCanNotPlayItOutRecordsWhatATapWould) {
-    const Recorded skipped = SkippedAfter(1);
+    const struct {
+        float closedAfter; // seconds from the win
+        int bound;         // steps
+    } cases[] = {{1, 0}, {3, 60}};
+    for (const auto& [closedAfter, bound] : cases) {
+        SCOPED_TRACE(Format("closed {} s after the win, bound at {} steps", closedAfter, bound));
+        const float boundAfter = closedAfter + static_cast<float>(bound) * Time::Step;
+        ForgetSave();
+        const Recorded tapAtTheBound = SkippedAfter(boundAfter);
+        if (bound > 0) {
+            ForgetSave();
+            EXPECT_NE(SkippedAfter(closedAfter).record.score, tapAtTheBound.record.score)
+                << "bonus time pays meanwhile, so a tap at the close pays otherwise";
+        }
 
-    ForgetSave();
-    PlayIntoWin();
-    StepSeconds(1);
-    Game().SetBonusPlayOutBound(std::chrono::milliseconds(0));
-    const Recorded closed = Relaunch();
-    EXPECT_TRUE(Logged("the rest is paid as a tap would pay it"));
-    ExpectClosedAs(closed, skipped);
+        ForgetSave();
+        PlayIntoWin();
+        StepSeconds(closedAfter);
+        Game().SetBonusPlayOutBound(bound);
+        const Recorded closed = Relaunch();
+        EXPECT_TRUE(Logged(Format("was still on after {} frames played unseen", bound)));
+        ExpectClosedAs(closed, tapAtTheBound);
+    }
 }
 
 // A win met while the pause window is open can't be given up there: the window gives way to bonus time.
@@ -528,7 +558,7 @@ TEST_F(Interruptions, AnOwedWinThatNoAttemptLeavesIsSetAsideAndTheLaunchGoesOn) 
             EXPECT_EQ(Game().CurPlayerLevel(), 34);
             EXPECT_EQ(Game().StarBoxService().StarNum(), stars);
             EXPECT_EQ(Game().CollectionService().GetCurrency(1), currency);
-            EXPECT_TRUE(Prefs().GetObject<PassLevelInfo>(LevelService::PassLevelInfoKey(40)).IsInvaild());
+            EXPECT_TRUE(Prefs().GetObject<PassLevelInfo>(LevelService::PassLevelInfoKey(level)).IsInvaild());
             EXPECT_EQ(Prefs().GetLevelWinTimes(level), 0);
         } else {
             EXPECT_THAT(*told, testing::IsEmpty());

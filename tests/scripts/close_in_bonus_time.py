@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Plays level 1 in a real window until its targets are met, and ends the game in bonus time: by the window's close,
-at a signal to end, and by a kill. A close or a signal plays the rest of bonus time out before the game ends, and each
-time the next launch goes on with level 2.
+at a signal to end, and by a kill. A close or a signal plays the rest of bonus time out before the game ends, so it
+records more cleared than a tap at the close would have; each time the next launch goes on with level 2.
 
 Usage: close_in_bonus_time.py PROGRAM, on a display of its own."""
 
@@ -19,6 +19,8 @@ from play_level_one import Window, choose_swap
 WON, LOST = "Level 1 is won; bonus time follows", '"level_fail'
 WON_WINDOW, NEXT_LEVEL = "AnalyticsLevelFinish(1)", "AnalyticsLevelStart(2)"
 PLAYED_OUT = "Bonus time of level 1 was played out unseen"
+AS_A_TAP = re.compile(r"Level 1 was closed in bonus time, when a tap would record (\d+) points and (\d+) items cleared")
+RECORDED = re.compile(r"Level 1 is recorded with (\d+) points and (\d+) items cleared")
 INTO_BONUS_TIME = 3  # seconds: the banner is over, and the spare moves are still turning into specials
 SECONDS_ALLOWED = 300
 
@@ -53,6 +55,20 @@ def into_bonus_time(program, save):
     return game, window, log
 
 
+def recorded_at_the(how, text):
+    """What the close or the signal recorded, against what a tap at that moment would have: the rest of bonus time
+    clears more. A tap clears nothing, so a close that paid as a tap records only what was cleared before it."""
+    tap, recorded = AS_A_TAP.search(text), RECORDED.search(text)
+    if not tap or not recorded or PLAYED_OUT not in text:
+        sys.exit(f"{text}\nthe {how} did not play the rest of bonus time out and record it")
+    (tap_points, tap_cleared), (points, cleared) = map(int, tap.groups()), map(int, recorded.groups())
+    if cleared <= tap_cleared:
+        sys.exit(f"{text}\nthe {how} recorded {points} points and {cleared} items cleared, where a tap would have "
+                 f"recorded {tap_points} points and {tap_cleared} cleared: the rest of bonus time was not played")
+    print(f"the {how} recorded {points} points and {cleared} items cleared, where a tap would have recorded "
+          f"{tap_points} points and {tap_cleared} cleared")
+
+
 def ended_in_bonus_time(program, folder, how):
     for attempt in range(1, 5):
         save = folder / f"{how}-{attempt}"
@@ -68,8 +84,8 @@ def ended_in_bonus_time(program, folder, how):
     code = game.wait(30)
     if how != "kill" and (code != 0 or re.search("^error", log.read_text(), re.M)):
         sys.exit(f"{log.read_text()}\nthe game logged an error or did not end in order at the {how}")
-    if how != "kill" and PLAYED_OUT not in log.read_text():
-        sys.exit(f"{log.read_text()}\nthe {how} did not play the rest of bonus time out")
+    if how != "kill":
+        recorded_at_the(how, log.read_text())
 
     game, log = launch(program, save, "next")
     try:
