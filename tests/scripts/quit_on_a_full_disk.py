@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Quits the real program with progress that a full disk keeps from the save: before it closes, the game says what is
-not saved and why, and saves it once the player has made room and asks it to try again. A close of the game's
+not saved and why, once, and saves it once the player has made room and asks it to try again. A close of the game's
 window or of the question while it asks, Escape, or a try that fails, asks again; only the player's "Quit without
 saving" or a signal to end while it asks ends it without saving. It is so also with the process that shows its dialogs
 killed, where a new one asks, and shows what the gone one showed; what is told while the dialogs' process is gone a
@@ -42,7 +42,7 @@ def dialogs_killed(game):
 
 
 def quit_on_full_disk(program, disk, logs, killed=False):
-    """Starts the game on the full disk, and quits it: it asks, and says why."""
+    """Starts the game on the full disk, and quits it: it asks, and says once why."""
     disk.fill()
     game = Game(program, disk.folder, logs)
     game.window()
@@ -53,8 +53,8 @@ def quit_on_full_disk(program, disk, logs, killed=False):
     game.signal(signal.SIGTERM)
     game.await_words(QUESTION)
     words = shown_last(game)
-    if "the disk is full" not in words or "try again" not in words:
-        sys.exit(f"{game.text()}\nthe question doesn't say why, or what the player can do: {words}")
+    if words.count("the disk is full") != 1 or "try again" not in words:
+        sys.exit(f"{game.text()}\nthe question doesn't say why once, or what the player can do: {words}")
     if killed and not game.says("The dialogs' process is gone"):
         sys.exit(f"{game.text()}\nthe question was not asked by a new process for the dialogs")
     if game.process.poll() is not None:
@@ -166,7 +166,7 @@ def main():
         finally:
             Game.kill_all()
             disk.remove()
-    print("quitting on a full disk asked, saying why, also with the dialogs' process killed; a close of the window "
+    print("quitting on a full disk asked, saying once why, also with the dialogs' process killed; a close of the window "
           "or of the question, Escape, or a failed try asked again; it saved after room was made and the player tried "
           "again, and ended without saving when the player quit so or at a signal; what it told while the dialogs' "
           "process was gone a new one showed")

@@ -161,13 +161,16 @@ void Application::SaveBeforeClosing() {
         return;
     }
     constexpr int QuitWithoutSaving = 1;
+    const auto asking = [](const std::string& unsaved) {
+        return Format("{}\nMake room on the disk or put the trouble right, then try again; or quit without saving",
+                      unsaved);
+    };
     const auto shownBefore = dialogs->Showing();
     for (bool again = false; !store.Flush(); again = true) {
-        const std::string question =
-            Format("{}\nMake room on the disk or put the trouble right, then try again; or quit without saving",
-                   store.WhatIsUnsaved(again));
-        const auto answer = dialogs->Await(dialogs->Show(
-            options.title, question, {{"Try again", Dialogs::Key::Both}, {"Quit without saving", Dialogs::Key::None}}));
+        const auto answer = dialogs->Await(
+            dialogs->Show(options.title, asking(store.WhatIsUnsaved(again)),
+                          {{"Try again", Dialogs::Key::Both}, {"Quit without saving", Dialogs::Key::None}},
+                          Dialogs::Shorter{store.WhyUnsaved(), asking(store.WhatIsUnsaved(again, false))}));
         if (answer == Dialogs::NotShown) {
             Log::Warning("No question can be shown, so the game closes without saving: {}", store.WhatIsUnsaved(again));
             return;

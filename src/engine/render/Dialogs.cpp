@@ -72,13 +72,14 @@ int Dialogs::StartProgram() {
     return ends[0];
 }
 
-Dialogs::Ticket Dialogs::Show(const std::string& title, const std::string& text, std::vector<Button> buttons) {
+Dialogs::Ticket Dialogs::Show(const std::string& title, const std::string& text, std::vector<Button> buttons,
+                              std::optional<Shorter> shorter) {
     const bool asks = !buttons.empty();
     if (!asks)
         buttons.push_back({"OK", Key::Both});
     Receive(0); // What the player has closed by now goes with no later dialog.
     const Ticket ticket = ++last;
-    Add(unseen, {ticket, {title, text, std::move(buttons)}, asks});
+    Add(unseen, {ticket, {title, text, std::move(buttons)}, asks, std::move(shorter)});
     SendUnseen();
     return ticket;
 }
@@ -96,7 +97,7 @@ void Dialogs::Add(std::vector<Message>& messages, Message message) {
 }
 
 // In the order told, the question last, so that its buttons follow it. A message told again before the player saw it
-// is read once, where it was first told.
+// is read once, where it was first told, and a question leaves out why it asks where a message before it says that.
 Dialogs::Dialog Dialogs::Together(const std::vector<Message>& messages) {
     Dialog together{messages.back().dialog.title, "", messages.back().dialog.buttons};
     std::vector<const Message*> ordered;
@@ -107,7 +108,11 @@ Dialogs::Dialog Dialogs::Together(const std::vector<Message>& messages) {
     for (const Message* message : ordered) {
         if (message->asks)
             together.buttons = message->dialog.buttons;
-        const std::string& text = message->dialog.text;
+        const bool saidWhy = message->shorter && !message->shorter->why.empty() &&
+                             std::ranges::any_of(told, [message](const std::string* earlier) {
+                                 return earlier->find(message->shorter->why) != std::string::npos;
+                             });
+        const std::string& text = saidWhy ? message->shorter->text : message->dialog.text;
         if (std::ranges::any_of(told, [&text](const std::string* earlier) { return *earlier == text; }))
             continue;
         told.push_back(&text);

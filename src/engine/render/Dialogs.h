@@ -21,8 +21,8 @@ class Display;
 // player has closed it: until then, it is shown again with what comes after it, in one dialog, a message a line, and
 // once however often it is told. So two messages of one frame are both read, and so is one told while the window hid
 // it. What no dialog could show waits for where the game may wait, and is shown again there. A question comes last in
-// its dialog, with its buttons; of two questions, the newer takes the place of the older, which is answered with no
-// button.
+// its dialog, with its buttons, and in fewer words where a message before it says why it asks; of two questions, the
+// newer takes the place of the older, which is answered with no button.
 class Dialogs {
 public:
     enum class Key { None, Return, Escape, Both };
@@ -34,6 +34,10 @@ public:
     struct Dialog {
         std::string title, text;
         std::vector<Button> buttons;
+    };
+    // A question's words for where a message shown with it says `why` already.
+    struct Shorter {
+        std::string why, text;
     };
     using Ticket = unsigned;
     // The answer of a dialog that was closed without a button, or of a question that a newer one took the place of.
@@ -55,7 +59,8 @@ public:
 
     // Returns at once. `text` is a message as the log has it, or several, one to a line; each line is shown beginning
     // with a capital and ending with a full stop. With no buttons, it has an "OK".
-    Ticket Show(const std::string& title, const std::string& text, std::vector<Button> buttons = {});
+    Ticket Show(const std::string& title, const std::string& text, std::vector<Button> buttons = {},
+                std::optional<Shorter> shorter = std::nullopt);
     // The index of the button that answered it, 0 for the "OK" of a message shown with a question; nothing while it
     // shows.
     std::optional<int> Answer(Ticket ticket);
@@ -83,6 +88,7 @@ private:
         Ticket ticket = 0;
         Dialog dialog;
         bool asks = false;
+        std::optional<Shorter> shorter;
     };
 
     int StartProgram();

@@ -293,5 +293,62 @@ TEST_F(DialogsTest, ASignalToEndEndsTheWaitAndIsNeverLost) {
     EXPECT_EQ(dialogs->Await(question), std::nullopt) << "a signal to end while it asks ends the wait";
 }
 
+// Where the message before a question says why it asks, the question says it in fewer words; an unrelated message
+// changes nothing.
+TEST_F(DialogsTest, AQuestionSaysWhyItAsksOnlyWhereNoMessageBeforeItDoes) {
+    const std::string full = "your progress is not saved, as the disk is full";
+    const Dialogs::Shorter shorter{"the disk is full", "your progress is not saved"};
+    const struct {
+        const char* when;
+        std::vector<std::string> told;
+        bool seenBefore;
+        std::string shown;
+    } cases[] = {
+        {"alone", {}, false, full},
+        {"after the trouble",
+         {"the disk is full; progress is not being saved"},
+         false,
+         "the disk is full; progress is not being saved\nyour progress is not saved"},
+        {"after an unrelated message", {"your life count is damaged"}, false, "your life count is damaged\n" + full},
+        {"after both",
+         {"your life count is damaged", "the disk is full; progress is not being saved"},
+         false,
+         "your life count is damaged\nthe disk is full; progress is not being saved\nyour progress is not saved"},
+        {"after the trouble was seen", {"the disk is full; progress is not being saved"}, true, full},
+    };
+    for (const auto& [when, told, seenBefore, shown] : cases) {
+        SCOPED_TRACE(when);
+        Restart();
+        for (const std::string& message : told)
+            dialogs->Show("Tessel", message);
+        if (seenBefore)
+            Answer(Showing().ticket, 0);
+        dialogs->Show("Tessel", full, Question, shorter);
+        EXPECT_EQ(Showing().dialog.text, shown);
+    }
+}
+
+// What the store told of a disk that fails, and the question of the close, say why once between them.
+TEST_F(DialogsTest, TheCloseOnADiskThatFailsSaysOnceWhy) {
+    TempFolder folder;
+    KeyValueStore store;
+    store.Open(folder / "save.db");
+    store.SetTroubleReport([this](const std::string& message) { dialogs->Show("Tessel", message); });
+    ExpectError("progress is not being saved");
+    const FullDisk full;
+    store.Set("level", "13");
+    EXPECT_FALSE(store.Flush());
+
+    const auto asking = [](const std::string& unsaved) { return unsaved + "\nthen try again"; };
+    dialogs->Show("Tessel", asking(store.WhatIsUnsaved()), Question,
+                  Dialogs::Shorter{store.WhyUnsaved(), asking(store.WhatIsUnsaved(false, false))});
+    const std::string shown = Showing().dialog.text;
+    const std::string why = store.WhyUnsaved();
+    EXPECT_THAT(why, HasSubstr("can't be written"));
+    EXPECT_THAT(shown, HasSubstr(why));
+    EXPECT_EQ(shown.find(why), shown.rfind(why)) << shown;
+    EXPECT_THAT(shown, HasSubstr("Your progress since saving stopped is not saved\nthen try again"));
+}
+
 } // namespace
 } // namespace engine::test
