@@ -2,10 +2,11 @@
 include(GNUInstallDirs)
 set(home lib/tessel)
 
-install(TARGETS tessel tessel-levels DESTINATION ${home}/bin)
+install(TARGETS tessel tessel-dialogs tessel-levels DESTINATION ${home}/bin)
 install(FILES ${CMAKE_BINARY_DIR}/content.zip DESTINATION ${home})
 install(DIRECTORY ${CMAKE_BINARY_DIR}/content DESTINATION ${home})
 
+# Only the game starts tessel-dialogs, so it needs no link.
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/links)
 foreach(program tessel tessel-levels)
   file(CREATE_LINK ../${home}/bin/${program} ${CMAKE_BINARY_DIR}/links/${program} SYMBOLIC)

@@ -3,6 +3,7 @@ on the display, a small disk that can be filled, and a watchdog."""
 
 import contextlib
 import ctypes
+import fcntl
 import os
 import re
 import signal
@@ -18,6 +19,8 @@ TITLE = "Tessel"
 # processes and a connection to the display of its own. Each wait ends as soon as the thing happens; the watchdog
 # ends a script that hangs.
 PATIENCE = 90
+# The edge of a button in the desktop's dialog, in a colour that nothing else in it has.
+BUTTON_EDGE = (140, 135, 129)
 # How long what the game ends may take to go from the display: a window that lingers longer is left behind.
 GOING = 10
 
@@ -65,9 +68,57 @@ def dialog():
     return wait_until(shown, "a dialog")
 
 
+def dialog_with_buttons(count):
+    """The dialog on the display, once it shows drawn with this many buttons, and the middles of its buttons."""
+    def drawn():
+        shown = dialog()
+        middles = buttons(shown)
+        return len(middles) == count and (shown, middles)
+
+    return wait_until(drawn, f"a dialog with {count} buttons")
+
+
 def answer(dialog, key):
     """Presses a key in a dialog: Return for its first choice, Escape for the other."""
     subprocess.run(["xdotool", "key", "--window", dialog, key], check=True)
+
+
+def geometry(window):
+    """Left, top, width and height on the screen."""
+    info = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True).stdout
+    return [int(re.search(rf"{label}:\s+(-?\d+)", info)[1])
+            for label in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")]
+
+
+def buttons(window):
+    """The middles of the dialog's buttons from left to right, on the screen, as its picture shows them."""
+    picture = subprocess.run(["import", "-window", window, "-depth", "8", "ppm:-"], capture_output=True).stdout
+    header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", picture)
+    if not header:
+        return []
+    width, height = int(header[1]), int(header[2])
+    pixels = picture[header.end():]
+    edge = {(index % width, index // width) for index in range(width * height)
+            if tuple(pixels[3 * index:3 * index + 3]) == BUTTON_EDGE}
+    left, top, _, _ = geometry(window)
+    middles = []
+    while edge:
+        # Each button's edge is one line around it.
+        part, reached = set(), [edge.pop()]
+        while reached:
+            x, y = reached.pop()
+            part.add((x, y))
+            for step in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+                if step in edge:
+                    edge.remove(step)
+                    reached.append(step)
+        xs, ys = [x for x, _ in part], [y for _, y in part]
+        middles.append((left + (min(xs) + max(xs)) // 2, top + (min(ys) + max(ys)) // 2))
+    return sorted(middles)
+
+
+def click(x, y):
+    subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
 
 
 def close(window):
@@ -202,15 +253,20 @@ class Game:
         if self.copier.is_alive():
             sys.exit(f"{self.text()}\nthe game's output did not end in {seconds} s after the game")
 
-    def copies(self, save):
-        """The processes that are copies of it, on its save: those that show its dialogs."""
-        def on_save(process):
-            with contextlib.suppress(OSError):
-                return str(save).encode() in (process / "cmdline").read_bytes().split(b"\0")
-            return False
-
-        return [int(process.name) for process in Path("/proc").iterdir()
-                if process.name.isdigit() and int(process.name) != self.process.pid and on_save(process)]
+    def helpers(self):
+        """The processes that it started, and those that they started: those that show its dialogs."""
+        parents = {}
+        for process in Path("/proc").iterdir():
+            with contextlib.suppress(OSError, ValueError):
+                # The name in brackets may hold spaces; the parent comes second after it.
+                parents[int(process.name)] = int((process / "stat").read_text().rsplit(")", 1)[1].split()[1])
+        found, reached = [], [self.process.pid]
+        while reached:
+            parent = reached.pop()
+            children = [child for child, of in parents.items() if of == parent]
+            found += children
+            reached += children
+        return sorted(found)
 
     @staticmethod
     def kill_all():
@@ -234,3 +290,41 @@ def no_windows_left(what):
         if time.monotonic() > deadline:
             sys.exit(f"{what}, these windows of the game are left: {shown}")
         time.sleep(0.05)
+
+
+def living(processes):
+    """Those of the processes that still run: neither gone nor ended and waiting to be reaped."""
+    def runs(process):
+        with contextlib.suppress(OSError):
+            return Path(f"/proc/{process}/stat").read_text().rsplit(")", 1)[1].split()[0] != "Z"
+        return False
+
+    return [process for process in processes if runs(process)]
+
+
+def holding(folder):
+    """The processes that hold a file in the folder, or the folder itself, open."""
+    folder = str(Path(folder).resolve())
+
+    def holds(process):
+        with contextlib.suppress(OSError):
+            for descriptor in (process / "fd").iterdir():
+                with contextlib.suppress(OSError):
+                    target = os.readlink(descriptor)
+                    if target == folder or target.startswith(folder + "/"):
+                        return True
+        return False
+
+    return [int(process.name) for process in Path("/proc").iterdir() if process.name.isdigit() and holds(process)]
+
+
+def locked(folder):
+    """Whether someone holds the lock that a game takes on its save folder."""
+    descriptor = os.open(folder, os.O_RDONLY | os.O_DIRECTORY)
+    try:
+        fcntl.flock(descriptor, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        return False
+    except BlockingIOError:
+        return True
+    finally:
+        os.close(descriptor)

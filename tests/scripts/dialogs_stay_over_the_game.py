@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Under a window manager, a click on the game's window leaves the game's dialog over it, where a click on its button
 answers it: a message while the game plays, and the close's question on a full disk, asked by the process that shows
-the dialogs and by the game itself.
+the dialogs and by a new one started when that one is killed.
 
 Usage: dialogs_stay_over_the_game.py PROGRAM [WINDOW MANAGER...], on a display of its own, as root or where user
 namespaces may be made. The window manager is openbox unless one is named."""
@@ -13,13 +13,10 @@ import sys
 import tempfile
 from pathlib import Path
 
-from desktop import Game, SmallDisk, dialog, in_own_mounts, no_windows_left, saved, wait_until, watchdog, windows
+from desktop import (Game, SmallDisk, buttons, click, dialog, geometry, in_own_mounts, no_windows_left, saved, wait_until,
+                     watchdog, windows)
 from dialogs_go_with_the_game import damaged_save
 from quit_on_a_full_disk import AGAIN, CHANGE, quit_on_full_disk
-
-# The edge of a button in the desktop's dialog, in a colour that nothing else in it has.
-BUTTON_EDGE = (140, 135, 129)
-
 
 def root_property(name):
     return subprocess.run(["xprop", "-root", name], capture_output=True, text=True).stdout
@@ -37,40 +34,6 @@ def window_manager(command, log):
     if manager.poll() is not None:
         sys.exit(f"the window manager {command} ended at its start")
     return manager
-
-
-def geometry(window):
-    """Left, top, width and height on the screen."""
-    info = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True).stdout
-    return [int(re.search(rf"{label}:\s+(-?\d+)", info)[1])
-            for label in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")]
-
-
-def buttons(window):
-    """The middles of the dialog's buttons from left to right, on the screen, as its picture shows them."""
-    picture = subprocess.run(["import", "-window", window, "-depth", "8", "ppm:-"], capture_output=True).stdout
-    header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", picture)
-    if not header:
-        return []
-    width, height = int(header[1]), int(header[2])
-    pixels = picture[header.end():]
-    edge = {(index % width, index // width) for index in range(width * height)
-            if tuple(pixels[3 * index:3 * index + 3]) == BUTTON_EDGE}
-    left, top, _, _ = geometry(window)
-    middles = []
-    while edge:
-        # Each button's edge is one line around it.
-        part, reached = set(), [edge.pop()]
-        while reached:
-            x, y = reached.pop()
-            part.add((x, y))
-            for step in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
-                if step in edge:
-                    edge.remove(step)
-                    reached.append(step)
-        xs, ys = [x for x, _ in part], [y for _, y in part]
-        middles.append((left + (min(xs) + max(xs)) // 2, top + (min(ys) + max(ys)) // 2))
-    return sorted(middles)
 
 
 def owner(window):
@@ -91,10 +54,6 @@ def shown_with(game, count):
         return len(middles) == count and (shown, middles)
 
     return wait_until(drawn, f"a dialog of the game's window with {count} buttons")
-
-
-def click(x, y):
-    subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
 
 
 def stays_over(game, shown):
@@ -145,8 +104,8 @@ def question(program, disk, folder, dialogs_killed):
     no_windows_left("after the game saved and closed")
     if saved(disk.folder, CHANGE) == before:
         sys.exit(f"{game.text()}\nthe change made on the full disk is not in the save")
-    if dialogs_killed != game.says("The player is shown by the game itself"):
-        sys.exit(f"{game.text()}\nthe question was not asked where it should be")
+    if dialogs_killed != game.says("The dialogs' process is gone"):
+        sys.exit(f"{game.text()}\nthe question was not asked by a new process for the dialogs")
 
 
 def main():
@@ -171,8 +130,8 @@ def main():
             manager.kill()
             manager.wait()
             disk.remove()
-    print("under a window manager, a message and the close's question, also asked by the game itself, stayed over the "
-          "game at a click on it, and a click on a button answered each")
+    print("under a window manager, a message and the close's question, also asked after the dialogs' process was killed, "
+          "stayed over the game at a click on it, and a click on a button answered each")
 
 
 if __name__ == "__main__":

@@ -122,7 +122,7 @@ void Application::Start() {
         options.language = PreferredLanguage();
     Host::SetCurrent(std::move(options.host));
 
-    // Before the window, which its process must not share.
+    // Its process starts now, so that what is told as the game starts shows at once.
     if (!options.headless)
         Global<Dialogs>();
     // Made early, so that it outlives everything that writes to it.
@@ -148,11 +148,11 @@ void Application::Stop() {
     current = nullptr;
 }
 
-// While the window is open, a player who would lose progress is asked first; a test never is. A question that the
-// dialogs' process can't ask is asked by the game itself, and only the player's "Quit without saving", a signal to end
-// while it asks, or a question that can't be shown at all is taken as leave to lose it: one closed without a button
-// tries again and asks again. What is told while closing is shown until it is answered, and so is what no dialog could
-// show while the game ran: the game shows that itself only here, where it waits anyway, and never while it plays.
+// While the window is open, a player who would lose progress is asked first; a test never is. Only the player's "Quit
+// without saving", a signal to end while it asks, or a question that can't be shown at all is taken as leave to lose
+// it: one closed without a button, or the window closed again, asks again, and the key that dismisses a dialog tries
+// again. What is told while closing is shown until it is answered, and so is what no dialog could show while the game
+// ran: it is shown again only here, where the game waits anyway, and never while it plays.
 void Application::SaveBeforeClosing() {
     KeyValueStore& store = Global<KeyValueStore>();
     Dialogs* dialogs = display ? FindGlobal<Dialogs>() : nullptr;
@@ -161,14 +161,16 @@ void Application::SaveBeforeClosing() {
         return;
     }
     constexpr int QuitWithoutSaving = 1;
+    const auto asking = [](const std::string& unsaved) {
+        return Format("{}\nMake room on the disk or put the trouble right, then try again; or quit without saving",
+                      unsaved);
+    };
     const auto shownBefore = dialogs->Showing();
     for (bool again = false; !store.Flush(); again = true) {
-        const std::string question =
-            Format("{}\nMake room on the disk or put the trouble right, then try again; or quit without saving",
-                   store.WhatIsUnsaved(again));
         const auto answer = dialogs->Await(
-            dialogs->Show(options.title, question,
-                          {{"Try again", Dialogs::Key::Return}, {"Quit without saving", Dialogs::Key::Escape}}));
+            dialogs->Show(options.title, asking(store.WhatIsUnsaved(again)),
+                          {{"Try again", Dialogs::Key::Both}, {"Quit without saving", Dialogs::Key::None}},
+                          Dialogs::Shorter{store.WhyUnsaved(), asking(store.WhatIsUnsaved(again, false))}));
         if (answer == Dialogs::NotShown) {
             Log::Warning("No question can be shown, so the game closes without saving: {}", store.WhatIsUnsaved(again));
             return;
@@ -244,10 +246,11 @@ void Application::Step(float dt) {
     Global<KeyValueStore>().Commit();
 }
 
+// The window's close, and a signal to end, which comes as a quit.
 void Application::PumpEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         FeedInput(event, *display);
-        if (event.type == SDL_QUIT)
+        if (event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE))
             Quit();
     }
     if (display->IsMinimised() != minimised) {

@@ -1,6 +1,8 @@
 #include "engine/render/Dialogs.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/render/DialogServer.h"
 #include "engine/render/DialogWire.h"
 #include "engine/render/Display.h"
 #include "engine/render/backend/DesktopWindow.h"
@@ -8,7 +10,7 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/prctl.h>
+#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,223 +18,68 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <cstdint>
 #include <cstring>
 #include <iterator>
-#include <sstream>
 #include <tuple>
 #include <utility>
 
 namespace engine {
-namespace {
 
-// Each line of a message as a sentence of its own, in short lines: the desktop's dialog doesn't wrap.
-std::string AsSentences(const std::string& text) {
-    constexpr std::size_t LineLength = 60;
-    std::istringstream lines(text);
-    std::string shown;
-    for (std::string line; std::getline(lines, line);) {
-        if (line.empty())
-            continue;
-        if (line.front() >= 'a' && line.front() <= 'z')
-            line.front() = static_cast<char>(line.front() - 'a' + 'A');
-        if (line.back() != '.')
-            line += '.';
-        for (std::size_t lineStart = 0; line.size() - lineStart > LineLength;) {
-            const std::size_t space = line.rfind(' ', lineStart + LineLength);
-            if (space == std::string::npos || space <= lineStart)
-                break;
-            line[space] = '\n';
-            lineStart = space + 1;
-        }
-        shown += (shown.empty() ? "" : "\n\n") + line;
-    }
-    return shown;
+Dialogs::Dialogs() : Dialogs([this] { return StartProgram(); }) {}
+
+Dialogs::Dialogs(Start starter) : start(std::move(starter)) {
+    line = start();
 }
 
-Uint32 KeyFlags(Dialogs::Key key) {
-    switch (key) {
-    case Dialogs::Key::Return: return SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
-    case Dialogs::Key::Escape: return SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
-    case Dialogs::Key::Both: return SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
-    case Dialogs::Key::None: break;
-    }
-    return 0;
+Dialogs::~Dialogs() {
+    LetGo();
 }
 
-// Where there is no desktop this fails at once, and the log has the message anyway. Over a window, it is that window's.
-int ShowAndWait(const Dialogs::Dialog& shown, SDL_Window* over) {
-    std::vector<SDL_MessageBoxButtonData> buttons;
-    for (const Dialogs::Button& button : shown.buttons)
-        buttons.push_back({KeyFlags(button.key), static_cast<int>(buttons.size()), button.text.c_str()});
-    const std::string text = AsSentences(shown.text);
-    const SDL_MessageBoxData dialog{SDL_MESSAGEBOX_WARNING | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
-                                    over,
-                                    shown.title.c_str(),
-                                    text.c_str(),
-                                    static_cast<int>(buttons.size()),
-                                    buttons.data(),
-                                    nullptr};
-    int button = Dialogs::NoButton;
-    if (SDL_ShowMessageBox(&dialog, &button) != 0)
-        return Dialogs::NotShown;
-    return button;
-}
-
-// Ends the dialog's whole group, the library's own processes too.
-void EndDialog(int) {
-    kill(0, SIGKILL);
-}
-
-// One dialog, in a process group of its own, so that whatever the library starts to show it goes with it. It goes
-// with the process that shows the dialogs however that ends, also when it is killed with the game's whole group.
-class Shown {
-public:
-    explicit Shown(const DialogWire::Request& request) : ticket(request.ticket) {
-        int ends[2];
-        if (pipe2(ends, O_CLOEXEC) != 0)
-            return;
-        const pid_t server = getpid();
-        process = fork();
-        if (process == 0) {
-            setpgid(0, 0);
-            std::signal(SIGHUP, EndDialog);
-            prctl(PR_SET_PDEATHSIG, SIGHUP);
-            if (getppid() != server) // It ended before it could be told of.
-                EndDialog(SIGHUP);
-            close(ends[0]);
-            const int button = ShowAndWait(request.dialog, DesktopWindow::Named(request.window));
-            [[maybe_unused]] const auto written = write(ends[1], &button, sizeof button);
-            _exit(0);
-        }
-        close(ends[1]);
-        if (process < 0) {
-            close(ends[0]);
-            return;
-        }
-        setpgid(process, process); // whichever comes first
-        answer = ends[0];
-    }
-    ~Shown() {
-        if (process > 0) {
-            kill(-process, SIGKILL);
-            waitpid(process, nullptr, 0);
-        }
-        if (answer >= 0)
-            close(answer);
-    }
-    Shown(const Shown&) = delete;
-    Shown& operator=(const Shown&) = delete;
-
-    // A descriptor that becomes readable with the answer; none when it couldn't be shown.
-    int Answer() const { return answer; }
-    // Its process ended without one when it was killed.
-    int ReadAnswer() const {
-        int button = Dialogs::NotShown;
-        if (read(answer, &button, sizeof button) != sizeof button)
-            return Dialogs::NotShown;
-        return button;
-    }
-
-    const Dialogs::Ticket ticket;
-
-private:
-    pid_t process = -1;
-    int answer = -1;
-};
-
-// The process that shows the dialogs, until the game's end of the line closes.
-[[noreturn]] void ServeDialogs(int line) {
-    // It holds nothing of the game's, and ends when the game does, not at a signal meant for the game.
-    if (line > 3)
-        close_range(3, line - 1, 0);
-    close_range(line + 1, ~0U, 0);
-    // Nor the game's output: whoever reads it through a pipe sees it end with the game.
-    if (const int nothing = open("/dev/null", O_RDWR); nothing >= 0) {
-        for (const int standard : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
-            dup2(nothing, standard);
-        if (nothing > STDERR_FILENO)
-            close(nothing);
-    }
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE})
-        std::signal(signal, SIG_IGN);
-    std::optional<Shown> shown;
-    for (;;) {
-        pollfd waits[2] = {{line, POLLIN, 0}, {shown ? shown->Answer() : -1, POLLIN, 0}};
-        if (poll(waits, 2, -1) < 0) {
-            if (errno == EINTR)
-                continue;
-            break;
-        }
-        if (shown && (waits[1].revents != 0 || shown->Answer() < 0)) {
-            DialogWire::Send(line, DialogWire::Reply{shown->ticket, shown->ReadAnswer()});
-            shown.reset();
-        }
-        if (waits[0].revents != 0) {
-            const auto request = DialogWire::ReceiveRequest(line);
-            if (!request)
-                break;
-            if (shown)
-                DialogWire::Send(line, DialogWire::Reply{shown->ticket, Dialogs::NoButton});
-            shown.reset();
-            shown.emplace(*request);
-            if (shown->Answer() < 0) {
-                DialogWire::Send(line, DialogWire::Reply{shown->ticket, Dialogs::NotShown});
-                shown.reset();
-            }
-        }
-    }
-    shown.reset();
-    _exit(0);
-}
-
-} // namespace
-
-// The library shows a dialog only on the thread of the window that it belongs to, and holds that thread until it is
-// answered: so the game's window isn't drawn while the game asks itself.
-Dialogs::Dialogs()
-    : showHere([this](const Dialog& dialog) { return ShowAndWait(dialog, window ? &window->Window() : nullptr); }) {
-    // A copy of a game with a window would take the window with it.
-    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
-        Log::Error("dialogs can't be shown once the window is open");
-        return;
-    }
+// Its process holds its end of the line and nothing else of the game's: no descriptor of the save, its lock or the
+// window's connection to the desktop, nor the game's output, so that a reader of that output sees it end with the game.
+int Dialogs::StartProgram() {
     int ends[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
         Log::Error("dialogs can't be shown: {}", std::strerror(errno));
-        return;
+        return -1;
     }
-    const pid_t process = fork();
-    if (process == 0) {
-        close(ends[0]);
-        ServeDialogs(ends[1]);
-    }
+    const std::string program = Application::ProgramFolder() + "tessel-dialogs";
+    posix_spawn_file_actions_t descriptors;
+    posix_spawn_file_actions_init(&descriptors);
+    // The line first, where it may lie among the standard descriptors of a game started without them.
+    posix_spawn_file_actions_adddup2(&descriptors, ends[1], DialogServer::Line);
+    for (const int standard : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        posix_spawn_file_actions_addopen(&descriptors, standard, "/dev/null", O_RDWR, 0);
+    posix_spawn_file_actions_addclosefrom_np(&descriptors, DialogServer::Line + 1);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+    char* const arguments[] = {const_cast<char*>(program.c_str()), nullptr};
+    pid_t process = -1;
+    const int failure = posix_spawn(&process, program.c_str(), &descriptors, &attributes, arguments, environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&descriptors);
     close(ends[1]);
-    if (process < 0) {
-        Log::Error("dialogs can't be shown: {}", std::strerror(errno));
+    if (failure != 0) {
+        Log::Error("dialogs can't be shown, as {} can't be started: {}", program, std::strerror(failure));
         close(ends[0]);
-        return;
+        return -1;
     }
-    line = ends[0];
     shower = process;
+    return ends[0];
 }
 
-Dialogs::Dialogs(int line, ShowHere showHere) : line(line), showHere(std::move(showHere)) {}
-
-Dialogs::~Dialogs() {
-    if (line >= 0)
-        close(line);
-    if (shower > 0)
-        waitpid(shower, nullptr, 0);
-}
-
-Dialogs::Ticket Dialogs::Show(const std::string& title, const std::string& text, std::vector<Button> buttons) {
+Dialogs::Ticket Dialogs::Show(const std::string& title, const std::string& text, std::vector<Button> buttons,
+                              std::optional<Shorter> shorter) {
     const bool asks = !buttons.empty();
     if (!asks)
         buttons.push_back({"OK", Key::Both});
     Receive(0); // What the player has closed by now goes with no later dialog.
     const Ticket ticket = ++last;
-    Add(unseen, {ticket, {title, text, std::move(buttons)}, asks});
+    Add(unseen, {ticket, {title, text, std::move(buttons)}, asks, std::move(shorter)});
     SendUnseen();
     return ticket;
 }
@@ -250,7 +97,7 @@ void Dialogs::Add(std::vector<Message>& messages, Message message) {
 }
 
 // In the order told, the question last, so that its buttons follow it. A message told again before the player saw it
-// is read once, where it was first told.
+// is read once, where it was first told, and a question leaves out why it asks where a message before it says that.
 Dialogs::Dialog Dialogs::Together(const std::vector<Message>& messages) {
     Dialog together{messages.back().dialog.title, "", messages.back().dialog.buttons};
     std::vector<const Message*> ordered;
@@ -261,7 +108,11 @@ Dialogs::Dialog Dialogs::Together(const std::vector<Message>& messages) {
     for (const Message* message : ordered) {
         if (message->asks)
             together.buttons = message->dialog.buttons;
-        const std::string& text = message->dialog.text;
+        const bool saidWhy = message->shorter && !message->shorter->why.empty() &&
+                             std::ranges::any_of(told, [message](const std::string* earlier) {
+                                 return earlier->find(message->shorter->why) != std::string::npos;
+                             });
+        const std::string& text = saidWhy ? message->shorter->text : message->dialog.text;
         if (std::ranges::any_of(told, [&text](const std::string* earlier) { return *earlier == text; }))
             continue;
         told.push_back(&text);
@@ -273,12 +124,50 @@ Dialogs::Dialog Dialogs::Together(const std::vector<Message>& messages) {
 void Dialogs::SendUnseen() {
     const Dialog together = Together(unseen);
     carrier = ++last;
-    if (line >= 0 && DialogWire::Send(line, {*carrier, together, windowName})) {
+    if (Send(*carrier, together)) {
         Log::Info("The player is shown: {}", together.text);
         return;
     }
     Log::Warning("No dialog can show the player: {}", together.text);
     AnswerUnseen(NotShown);
+}
+
+// To the process that shows them, or to a new one where there is none, or it is gone.
+bool Dialogs::Send(Ticket dialog, const Dialog& shown) {
+    for (int tries = 0; tries < 2; ++tries) {
+        if (line < 0)
+            line = start();
+        if (line < 0)
+            return false;
+        if (DialogWire::Send(line, {dialog, shown, windowName}))
+            return true;
+        LetGo();
+    }
+    return false;
+}
+
+// What it showed is shown again by a new one; but a new one that ends before it answers anything would only be
+// followed by more of the same.
+void Dialogs::Gone() {
+    const bool startedInVain = std::exchange(showsForAGoneOne, false);
+    LetGo();
+    if (!carrier)
+        return;
+    Log::Warning("The dialogs' process is gone");
+    if (startedInVain) {
+        AnswerUnseen(NotShown);
+        return;
+    }
+    SendUnseen();
+    showsForAGoneOne = line >= 0;
+}
+
+// Its dialogs go with it.
+void Dialogs::LetGo() {
+    if (line >= 0)
+        close(std::exchange(line, -1));
+    if (shower > 0)
+        waitpid(std::exchange(shower, -1), nullptr, 0);
 }
 
 void Dialogs::AnswerUnseen(int button) {
@@ -306,8 +195,9 @@ std::optional<int> Dialogs::Answer(Ticket ticket) {
 
 namespace {
 
-// The window's close, or a signal to end, which SDL turns into the same event: all that came so far.
-bool AskedToQuit() {
+// A signal to end, which SDL turns into a quit, now that the window's close comes as an event of its own: all that
+// came so far.
+bool AskedToEnd() {
     if (SDL_WasInit(SDL_INIT_EVENTS) == 0)
         return false;
     SDL_PumpEvents();
@@ -317,28 +207,30 @@ bool AskedToQuit() {
     return asked;
 }
 
-// A quit asked for before the answer came, as while the game itself showed the dialog, where it can't be heard: the
-// player's button came after it, and holds; a dialog closed without one ends the wait as that quit would have.
-std::optional<int> AnswerAfterQuits(int answer) {
-    if (AskedToQuit() && answer == Dialogs::NoButton)
-        return std::nullopt;
-    return answer;
+// Of the window's events so far, which nobody else reads while the game waits.
+bool WindowClosed() {
+    if (SDL_WasInit(SDL_INIT_EVENTS) == 0)
+        return false;
+    bool closed = false;
+    for (SDL_Event event; SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) > 0;)
+        closed = closed || event.window.event == SDL_WINDOWEVENT_CLOSE;
+    return closed;
 }
 
 } // namespace
 
+// A signal that came with the answer is left for the next wait, so that it is never lost.
 std::optional<int> Dialogs::Await(Ticket ticket) {
     constexpr int EventsEveryMilliseconds = 50;
+    if (std::ranges::find(notShown, ticket, &Message::ticket) != notShown.end())
+        ShowWhatWasNotShown();
     for (;;) {
-        const auto answer = Answer(ticket);
-        const bool showsHere =
-            answer == NotShown && std::ranges::find(notShown, ticket, &Message::ticket) != notShown.end();
-        if (answer && !showsHere)
-            return AnswerAfterQuits(*answer);
-        if (AskedToQuit())
+        if (const auto answer = Answer(ticket))
+            return answer;
+        if (AskedToEnd())
             return std::nullopt;
-        if (showsHere)
-            return AnswerAfterQuits(ShowHereWhatWasNotShown(ticket));
+        if (WindowClosed())
+            ShowAgain();
         if (window)
             window->DrawAgain(); // Its scene may be gone, as at the close.
         Receive(EventsEveryMilliseconds);
@@ -351,14 +243,15 @@ std::optional<Dialogs::Ticket> Dialogs::NotShownYet() const {
     return notShown.back().ticket;
 }
 
-int Dialogs::ShowHereWhatWasNotShown(Ticket ticket) {
-    const Dialog together = Together(notShown);
-    Log::Info("The player is shown by the game itself: {}", together.text);
-    const int button = showHere(together);
-    if (button == NotShown)
-        Log::Warning("No dialog could show the player that");
-    AnswerAll(std::exchange(notShown, {}), button);
-    return answers.at(ticket);
+// Before what shows now, which came after it.
+void Dialogs::ShowWhatWasNotShown() {
+    std::vector<Message> messages = std::exchange(notShown, {});
+    for (const Message& message : messages)
+        answers.erase(message.ticket);
+    for (Message& message : unseen)
+        Add(messages, std::move(message));
+    unseen = std::move(messages);
+    SendUnseen();
 }
 
 std::optional<Dialogs::Ticket> Dialogs::Showing() {
@@ -385,13 +278,10 @@ void Dialogs::Receive(int waitMilliseconds) {
     for (pollfd wait{line, POLLIN, 0}; poll(&wait, 1, waitMilliseconds) > 0; waitMilliseconds = 0) {
         const auto reply = DialogWire::ReceiveReply(line);
         if (!reply) {
-            close(std::exchange(line, -1)); // Its process is gone, and so are its dialogs.
-            if (carrier) {
-                Log::Warning("The dialogs' process is gone");
-                AnswerUnseen(NotShown);
-            }
+            Gone();
             return;
         }
+        showsForAGoneOne = false;
         // The answer of one that a later dialog took the place of, showing what it showed, is that dialog's.
         if (reply->ticket != carrier)
             continue;

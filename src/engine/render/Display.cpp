@@ -20,6 +20,9 @@ public:
         const char* desktop = SDL_getenv("XDG_RUNTIME_DIR") ? nullptr : "x11";
         // A hidden display leaves the desktop alone. A driver named in the environment wins either way.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, hidden ? "offscreen" : desktop);
+        // Its close comes as the window's own event, and only a signal to end as a quit: the close asks before it
+        // gives up what can't be saved, and a signal doesn't.
+        SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             throw Error("{} ({})", NoDisplay, SDL_GetError());
     }

@@ -366,19 +366,31 @@ std::string KeyValueStore::WhyKept(std::string_view key) const {
     return AreOf({NameOf(key)}) + " damaged";
 }
 
-std::string KeyValueStore::WhatIsUnsaved(bool still) const {
+std::string KeyValueStore::WhatIsUnsaved(bool still, bool sayingWhy) const {
     const std::string_view notSaved = still ? "still not saved" : "not saved";
+    std::string what;
+    if (failing) {
+        what = Format("Your progress since saving stopped is {}", notSaved);
+    } else {
+        const std::vector<std::string> waits = NamesOf(Waiting());
+        if (waits.empty())
+            return "";
+        what = Format("{} {}", Capitalised(AreOf(waits)), notSaved);
+    }
+    return sayingWhy ? Format("{}, as {}", what, WhyUnsaved()) : what;
+}
+
+// As the messages that told the player of the trouble say it.
+std::string KeyValueStore::WhyUnsaved() const {
     if (failing)
-        return Format("Your progress since saving stopped is {}, as {}", notSaved, whyNotWritten);
-    const std::vector<std::string> waits = NamesOf(Waiting());
-    if (waits.empty())
+        return whyNotWritten;
+    if (Waiting().empty())
         return "";
-    const std::string what = Format("{} {}", Capitalised(AreOf(waits)), notSaved);
     if (!copyTrouble)
-        return Format("{}, as the save as it was is not kept yet", what);
+        return "the save as it was is not kept yet";
     if (copyTrouble->error.empty())
-        return Format("{}, as the disk is full: the save as it was can't be kept as {}", what, copyTrouble->aside);
-    return Format("{}, as the save as it was can't be kept as {}: {}", what, copyTrouble->aside, copyTrouble->error);
+        return Format("the disk is full: the save as it was can't be kept as {}", copyTrouble->aside);
+    return Format("the save as it was can't be kept as {}: {}", copyTrouble->aside, copyTrouble->error);
 }
 
 // Once the commit has written what it could: a kill while the player reads it loses nothing that could be saved. While

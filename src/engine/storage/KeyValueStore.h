@@ -62,8 +62,11 @@ public:
     // Why a copy is kept for a value that can't be read, in the player's words.
     std::string WhyKept(std::string_view key) const;
     // As the game is about to close: one sentence on what is not saved and why, as things stand; empty when everything
-    // is. With `still`, as after the player tried again.
-    std::string WhatIsUnsaved(bool still = false) const;
+    // is. With `still`, as after the player tried again; without `sayingWhy`, it leaves out why, for where the player
+    // reads that in the message that told of the trouble.
+    std::string WhatIsUnsaved(bool still = false, bool sayingWhy = true) const;
+    // Why that is not saved, in the words of the message that told of the trouble; empty when everything is saved.
+    std::string WhyUnsaved() const;
 
     // Who also tells the player of a damaged save, or of one that can no longer be written; the log always hears of
     // it. The text is one sentence.

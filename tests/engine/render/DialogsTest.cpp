@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <thread>
 
 namespace engine::test {
 namespace {
@@ -23,7 +24,7 @@ using Ticket = Dialogs::Ticket;
 const std::vector<Dialogs::Button> Question = {{"Try again", Dialogs::Key::Return},
                                                {"Quit without saving", Dialogs::Key::Escape}};
 
-// The test plays the process that shows the dialogs, at the other end of their line.
+// The test plays the process that shows the dialogs, at the other end of their line, and each that is started after it.
 class DialogsTest : public LogTest {
 protected:
     DialogsTest() { Restart(); }
@@ -36,16 +37,22 @@ protected:
     void Restart() {
         dialogs.reset();
         EndProcess();
-        shownHere.clear();
+        starts = 0;
+        dialogs.emplace([this] { return StartProcess(); });
+    }
+
+    int StartProcess() {
+        EndProcess();
+        if (!canStart)
+            return -1;
+        ++starts;
         int ends[2] = {-1, -1};
-        ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+        if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+            return -1;
         process = ends[1];
-        dialogs.emplace(ends[0], [this](const Dialogs::Dialog& dialog) {
-            shownHere.push_back(dialog);
-            if (endWhileShownHere)
-                std::raise(SIGTERM);
-            return answerHere;
-        });
+        if (endsAtStart)
+            EndProcess();
+        return ends[0];
     }
 
     // What the game has sent since, of which the last shows.
@@ -65,6 +72,18 @@ protected:
         return sent.empty() ? DialogWire::Request{} : sent.back();
     }
     void Answer(Ticket dialog, int button) { DialogWire::Send(process, DialogWire::Reply{dialog, button}); }
+    // As the player does while the game waits: the text of what was answered. Where nothing shows in time, a signal
+    // to end ends the wait.
+    std::string AnswerWhenShown(int button) {
+        pollfd wait{process, POLLIN, 0};
+        const auto request = poll(&wait, 1, 10'000) > 0 ? DialogWire::ReceiveRequest(process) : std::nullopt;
+        if (!request) {
+            std::raise(SIGTERM);
+            return "";
+        }
+        Answer(request->ticket, button);
+        return request->dialog.text;
+    }
     void EndProcess() {
         if (process >= 0)
             close(std::exchange(process, -1));
@@ -72,11 +91,11 @@ protected:
 
     int process = -1;
     std::optional<Dialogs> dialogs;
-    // What the game showed in its own process, and what the player answered there.
-    std::vector<Dialogs::Dialog> shownHere;
-    int answerHere = 0;
-    // Once it shows there.
-    bool endWhileShownHere = false;
+    // As when the program is missing, or there is no desktop.
+    bool canStart = true;
+    // As a program that can't run.
+    bool endsAtStart = false;
+    int starts = 0;
 };
 
 std::vector<std::string> TextsOf(const std::vector<Dialogs::Button>& buttons) {
@@ -151,30 +170,31 @@ TEST_F(DialogsTest, AQuestionKeepsItsButtonsAndComesLast) {
     EXPECT_EQ(Showing().dialog.text, "save again?");
 }
 
-TEST_F(DialogsTest, AQuestionThatItsProcessCanNotShowIsShownByTheGameItself) {
+TEST_F(DialogsTest, WhatAGoneProcessShowedANewOneShowsWithWhatComesAfterIt) {
     const struct {
         const char* when;
         bool goneBeforeItIsAsked;
-        int answeredHere;
-    } cases[] = {{"gone before", true, 0}, {"gone while it asks", false, 1}, {"no desktop", true, Dialogs::NotShown}};
-    for (const auto& [when, goneBeforeItIsAsked, answeredHere] : cases) {
+    } cases[] = {{"gone before it is asked", true}, {"gone while it asks", false}};
+    for (const auto& [when, goneBeforeItIsAsked] : cases) {
         SCOPED_TRACE(when);
         Restart();
-        answerHere = answeredHere;
+        const Ticket told = dialogs->Show("Tessel", "the disk is full");
         if (goneBeforeItIsAsked)
             EndProcess();
-        const Ticket told = dialogs->Show("Tessel", "the disk is full");
         const Ticket question = dialogs->Show("Tessel", "save again?", Question);
-        EndProcess();
+        if (!goneBeforeItIsAsked) {
+            Sent();
+            EndProcess();
+            EXPECT_FALSE(dialogs->Answer(question)) << "it shows in a new process";
+        }
 
-        EXPECT_EQ(dialogs->Await(question), answeredHere);
-        ASSERT_EQ(shownHere.size(), 1U);
-        EXPECT_EQ(shownHere[0].title, "Tessel");
-        EXPECT_EQ(shownHere[0].text, "the disk is full\nsave again?");
-        EXPECT_EQ(TextsOf(shownHere[0].buttons), TextsOf(Question));
-        EXPECT_EQ(dialogs->Answer(told), answeredHere == Dialogs::NotShown ? Dialogs::NotShown : 0);
-        EXPECT_EQ(dialogs->Await(question), answeredHere) << "it is shown once";
-        EXPECT_EQ(shownHere.size(), 1U);
+        EXPECT_EQ(starts, 2);
+        const DialogWire::Request shown = Showing();
+        EXPECT_EQ(shown.dialog.text, "the disk is full\nsave again?");
+        EXPECT_EQ(TextsOf(shown.dialog.buttons), TextsOf(Question));
+        Answer(shown.ticket, 1);
+        EXPECT_EQ(dialogs->Await(question), 1);
+        EXPECT_EQ(dialogs->Answer(told), 0);
     }
 }
 
@@ -188,78 +208,146 @@ TEST_F(DialogsTest, AMessageToldAgainBeforeItIsSeenIsReadOnce) {
     EndProcess();
     for (int told = 0; told < 3; ++told)
         dialogs->Show("Tessel", "the disk is full");
-    EXPECT_EQ(dialogs->Await(dialogs->Show("Tessel", "save again?", Question)), 0);
-    ASSERT_EQ(shownHere.size(), 1U);
-    EXPECT_EQ(shownHere[0].text, "the disk is full\nsave again?");
+    dialogs->Show("Tessel", "save again?", Question);
+    EXPECT_EQ(Showing().dialog.text, "the disk is full\nsave again?");
 }
 
-// Where no question follows, the game shows itself what it couldn't show, once it may wait for it.
-TEST_F(DialogsTest, WhatNoDialogCouldShowWaitsToBeShownByTheGameItself) {
-    const struct {
-        const char* when;
-        bool goneBeforeItIsTold;
-    } cases[] = {{"gone before", true}, {"gone while it shows", false}};
-    for (const auto& [when, goneBeforeItIsTold] : cases) {
-        SCOPED_TRACE(when);
-        Restart();
-        if (goneBeforeItIsTold)
-            EndProcess();
-        EXPECT_FALSE(dialogs->NotShownYet());
-        dialogs->Show("Tessel", "the disk is full");
-        const Ticket last = dialogs->Show("Tessel", "a value can't be read");
-        EndProcess();
-        EXPECT_FALSE(dialogs->Showing());
-        ASSERT_EQ(dialogs->NotShownYet(), last);
-        EXPECT_TRUE(shownHere.empty()) << "not while the game runs";
+// Where no process could be started to show it, it is shown once the game may wait for it, by one started then.
+TEST_F(DialogsTest, WhatNoDialogCouldShowIsShownWhereTheGameMayWait) {
+    canStart = false;
+    EndProcess();
+    EXPECT_FALSE(dialogs->NotShownYet());
+    const Ticket first = dialogs->Show("Tessel", "the disk is full");
+    const Ticket last = dialogs->Show("Tessel", "a value can't be read");
+    EXPECT_EQ(dialogs->Answer(first), Dialogs::NotShown);
+    EXPECT_FALSE(dialogs->Showing());
+    ASSERT_EQ(dialogs->NotShownYet(), last);
 
-        EXPECT_EQ(dialogs->Await(last), 0);
-        ASSERT_EQ(shownHere.size(), 1U);
-        EXPECT_EQ(shownHere[0].text, "the disk is full\na value can't be read");
-        EXPECT_FALSE(dialogs->NotShownYet()) << "it was seen";
-    }
+    canStart = true;
+    dialogs->Show("Tessel", "a third");
+    EXPECT_EQ(Showing().dialog.text, "a third") << "not while the game runs";
+
+    std::string shown;
+    std::jthread player([this, &shown] { shown = AnswerWhenShown(0); });
+    EXPECT_EQ(dialogs->Await(last), 0);
+    player.join();
+    EXPECT_EQ(shown, "the disk is full\na value can't be read\na third");
+    EXPECT_EQ(dialogs->Answer(first), 0);
+    EXPECT_FALSE(dialogs->NotShownYet()) << "it was seen";
+
+    canStart = false;
+    EndProcess();
+    const Ticket unseen = dialogs->Show("Tessel", "the disk is full");
+    EXPECT_EQ(dialogs->Await(unseen), Dialogs::NotShown) << "where no process can be started at all";
 }
 
-// A signal to end while the game itself shows a dialog is heard only once the player has answered it.
-TEST_F(DialogsTest, AButtonAnswersAQuitAskedForBeforeItAndADialogClosedWithoutOneGivesWayToIt) {
+// One that ends before it answers would only be followed by more of the same.
+TEST_F(DialogsTest, AProcessIsStartedAgainOnceForWhatAGoneOneShowed) {
+    const Ticket question = dialogs->Show("Tessel", "save again?", Question);
+    EndProcess();
+    EXPECT_FALSE(dialogs->Answer(question));
+    EXPECT_EQ(starts, 2);
+    EXPECT_EQ(Showing().dialog.text, "save again?");
+    EndProcess();
+    EXPECT_EQ(dialogs->Answer(question), Dialogs::NotShown);
+    EXPECT_EQ(starts, 2);
+
+    endsAtStart = true;
+    EXPECT_EQ(dialogs->Await(dialogs->Show("Tessel", "save again?", Question)), Dialogs::NotShown);
+    EXPECT_LE(starts, 6) << "two tries as it is told, and two as the game waits for it";
+
+    endsAtStart = false;
+    const Ticket again = dialogs->Show("Tessel", "save again?", Question);
+    Answer(Showing().ticket, 0);
+    EXPECT_EQ(dialogs->Await(again), 0) << "one that runs is started for what comes next";
+}
+
+// A signal to end while the game waits for a dialog ends the wait; one that came with the answer ends the next wait.
+TEST_F(DialogsTest, ASignalToEndEndsTheWaitAndIsNeverLost) {
     const Display display("test", true); // which turns a signal to end into the application's quit
     const struct {
         const char* when;
-        bool shownHere, quit;
+        bool signal;
         int button;
-        std::optional<int> awaited;
     } cases[] = {
-        {"tried again here after a quit", true, true, 0, 0},
-        {"closed here after a quit", true, true, Dialogs::NoButton, std::nullopt},
-        {"closed here", true, false, Dialogs::NoButton, Dialogs::NoButton},
-        {"tried again in its process after a quit", false, true, 0, 0},
-        {"closed in its process after a quit", false, true, Dialogs::NoButton, std::nullopt},
-        {"closed in its process", false, false, Dialogs::NoButton, Dialogs::NoButton},
+        {"tried again as a signal came", true, 0},
+        {"closed as a signal came", true, Dialogs::NoButton},
+        {"closed", false, Dialogs::NoButton},
     };
-    for (const auto& [when, inTheGame, quit, button, awaited] : cases) {
+    for (const auto& [when, signal, button] : cases) {
         SCOPED_TRACE(when);
         Restart();
-        answerHere = button;
-        endWhileShownHere = quit;
-        if (inTheGame)
-            EndProcess();
         const Ticket question = dialogs->Show("Tessel", "save again?", Question);
-        if (!inTheGame) {
-            if (quit)
-                std::raise(SIGTERM);
-            Answer(Showing().ticket, button);
-        }
-        EXPECT_EQ(dialogs->Await(question), awaited);
-        if (inTheGame && awaited) {
-            endWhileShownHere = false;
-            answerHere = 0;
-            EXPECT_EQ(dialogs->Await(dialogs->Show("Tessel", "save again?", Question)), 0) << "it asks again";
-            EXPECT_EQ(shownHere.size(), 2U);
+        if (signal)
+            std::raise(SIGTERM);
+        Answer(Showing().ticket, button);
+        EXPECT_EQ(dialogs->Await(question), button);
+        const Ticket again = dialogs->Show("Tessel", "save again?", Question);
+        if (signal) {
+            EXPECT_EQ(dialogs->Await(again), std::nullopt) << "the signal ends the next wait";
         }
     }
     Restart();
     const Ticket question = dialogs->Show("Tessel", "save again?", Question);
     std::raise(SIGTERM);
     EXPECT_EQ(dialogs->Await(question), std::nullopt) << "a signal to end while it asks ends the wait";
+}
+
+// Where the message before a question says why it asks, the question says it in fewer words; an unrelated message
+// changes nothing.
+TEST_F(DialogsTest, AQuestionSaysWhyItAsksOnlyWhereNoMessageBeforeItDoes) {
+    const std::string full = "your progress is not saved, as the disk is full";
+    const Dialogs::Shorter shorter{"the disk is full", "your progress is not saved"};
+    const struct {
+        const char* when;
+        std::vector<std::string> told;
+        bool seenBefore;
+        std::string shown;
+    } cases[] = {
+        {"alone", {}, false, full},
+        {"after the trouble",
+         {"the disk is full; progress is not being saved"},
+         false,
+         "the disk is full; progress is not being saved\nyour progress is not saved"},
+        {"after an unrelated message", {"your life count is damaged"}, false, "your life count is damaged\n" + full},
+        {"after both",
+         {"your life count is damaged", "the disk is full; progress is not being saved"},
+         false,
+         "your life count is damaged\nthe disk is full; progress is not being saved\nyour progress is not saved"},
+        {"after the trouble was seen", {"the disk is full; progress is not being saved"}, true, full},
+    };
+    for (const auto& [when, told, seenBefore, shown] : cases) {
+        SCOPED_TRACE(when);
+        Restart();
+        for (const std::string& message : told)
+            dialogs->Show("Tessel", message);
+        if (seenBefore)
+            Answer(Showing().ticket, 0);
+        dialogs->Show("Tessel", full, Question, shorter);
+        EXPECT_EQ(Showing().dialog.text, shown);
+    }
+}
+
+// What the store told of a disk that fails, and the question of the close, say why once between them.
+TEST_F(DialogsTest, TheCloseOnADiskThatFailsSaysOnceWhy) {
+    TempFolder folder;
+    KeyValueStore store;
+    store.Open(folder / "save.db");
+    store.SetTroubleReport([this](const std::string& message) { dialogs->Show("Tessel", message); });
+    ExpectError("progress is not being saved");
+    const FullDisk full;
+    store.Set("level", "13");
+    EXPECT_FALSE(store.Flush());
+
+    const auto asking = [](const std::string& unsaved) { return unsaved + "\nthen try again"; };
+    dialogs->Show("Tessel", asking(store.WhatIsUnsaved()), Question,
+                  Dialogs::Shorter{store.WhyUnsaved(), asking(store.WhatIsUnsaved(false, false))});
+    const std::string shown = Showing().dialog.text;
+    const std::string why = store.WhyUnsaved();
+    EXPECT_THAT(why, HasSubstr("can't be written"));
+    EXPECT_THAT(shown, HasSubstr(why));
+    EXPECT_EQ(shown.find(why), shown.rfind(why)) << shown;
+    EXPECT_THAT(shown, HasSubstr("Your progress since saving stopped is not saved\nthen try again"));
 }
 
 } // namespace

@@ -1,0 +1,173 @@
+#include "engine/render/DialogServer.h"
+
+#include "engine/render/DialogWire.h"
+#include "engine/render/Dialogs.h"
+#include "engine/render/backend/DesktopWindow.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <optional>
+#include <sstream>
+
+namespace engine::DialogServer {
+namespace {
+
+// Each line of a message as a sentence of its own, in short lines: the desktop's dialog doesn't wrap.
+std::string AsSentences(const std::string& text) {
+    constexpr std::size_t LineLength = 60;
+    std::istringstream lines(text);
+    std::string shown;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty())
+            continue;
+        if (line.front() >= 'a' && line.front() <= 'z')
+            line.front() = static_cast<char>(line.front() - 'a' + 'A');
+        if (line.back() != '.')
+            line += '.';
+        for (std::size_t lineStart = 0; line.size() - lineStart > LineLength;) {
+            const std::size_t space = line.rfind(' ', lineStart + LineLength);
+            if (space == std::string::npos || space <= lineStart)
+                break;
+            line[space] = '\n';
+            lineStart = space + 1;
+        }
+        shown += (shown.empty() ? "" : "\n\n") + line;
+    }
+    return shown;
+}
+
+Uint32 KeyFlags(Dialogs::Key key) {
+    switch (key) {
+    case Dialogs::Key::Return: return SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
+    case Dialogs::Key::Escape: return SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+    case Dialogs::Key::Both: return SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+    case Dialogs::Key::None: break;
+    }
+    return 0;
+}
+
+// Where there is no desktop this fails at once, and the log has the message anyway. Over a window, it is that window's.
+int ShowAndWait(const Dialogs::Dialog& shown, SDL_Window* over) {
+    std::vector<SDL_MessageBoxButtonData> buttons;
+    for (const Dialogs::Button& button : shown.buttons)
+        buttons.push_back({KeyFlags(button.key), static_cast<int>(buttons.size()), button.text.c_str()});
+    const std::string text = AsSentences(shown.text);
+    const SDL_MessageBoxData dialog{SDL_MESSAGEBOX_WARNING | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
+                                    over,
+                                    shown.title.c_str(),
+                                    text.c_str(),
+                                    static_cast<int>(buttons.size()),
+                                    buttons.data(),
+                                    nullptr};
+    int button = Dialogs::NoButton;
+    if (SDL_ShowMessageBox(&dialog, &button) != 0)
+        return Dialogs::NotShown;
+    return button;
+}
+
+// Ends the dialog's whole group, the library's own processes too.
+void EndDialog(int) {
+    kill(0, SIGKILL);
+}
+
+// One dialog, in a process group of its own, so that whatever the library starts to show it goes with it. It goes
+// with the process that shows the dialogs however that ends, also when it is killed with the game's whole group.
+class Shown {
+public:
+    explicit Shown(const DialogWire::Request& request) : ticket(request.ticket) {
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0)
+            return;
+        const pid_t server = getpid();
+        process = fork();
+        if (process == 0) {
+            setpgid(0, 0);
+            std::signal(SIGHUP, EndDialog);
+            prctl(PR_SET_PDEATHSIG, SIGHUP);
+            if (getppid() != server) // It ended before it could be told of.
+                EndDialog(SIGHUP);
+            close(ends[0]);
+            const int button = ShowAndWait(request.dialog, DesktopWindow::Named(request.window));
+            [[maybe_unused]] const auto written = write(ends[1], &button, sizeof button);
+            _exit(0);
+        }
+        close(ends[1]);
+        if (process < 0) {
+            close(ends[0]);
+            return;
+        }
+        setpgid(process, process); // whichever comes first
+        answer = ends[0];
+    }
+    ~Shown() {
+        if (process > 0) {
+            kill(-process, SIGKILL);
+            waitpid(process, nullptr, 0);
+        }
+        if (answer >= 0)
+            close(answer);
+    }
+    Shown(const Shown&) = delete;
+    Shown& operator=(const Shown&) = delete;
+
+    // A descriptor that becomes readable with the answer; none when it couldn't be shown.
+    int Answer() const { return answer; }
+    // Its process ended without one when it was killed.
+    int ReadAnswer() const {
+        int button = Dialogs::NotShown;
+        if (read(answer, &button, sizeof button) != sizeof button)
+            return Dialogs::NotShown;
+        return button;
+    }
+
+    const Dialogs::Ticket ticket;
+
+private:
+    pid_t process = -1;
+    int answer = -1;
+};
+
+} // namespace
+
+void Serve(int line) {
+    // It ends when the game does, not at a signal meant for the game.
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE})
+        std::signal(signal, SIG_IGN);
+    std::optional<Shown> shown;
+    for (;;) {
+        pollfd waits[2] = {{line, POLLIN, 0}, {shown ? shown->Answer() : -1, POLLIN, 0}};
+        if (poll(waits, 2, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            break;
+        }
+        if (shown && (waits[1].revents != 0 || shown->Answer() < 0)) {
+            DialogWire::Send(line, DialogWire::Reply{shown->ticket, shown->ReadAnswer()});
+            shown.reset();
+        }
+        if (waits[0].revents != 0) {
+            const auto request = DialogWire::ReceiveRequest(line);
+            if (!request)
+                break;
+            if (shown)
+                DialogWire::Send(line, DialogWire::Reply{shown->ticket, Dialogs::NoButton});
+            shown.reset();
+            shown.emplace(*request);
+            if (shown->Answer() < 0) {
+                DialogWire::Send(line, DialogWire::Reply{shown->ticket, Dialogs::NotShown});
+                shown.reset();
+            }
+        }
+    }
+    shown.reset();
+    _exit(0);
+}
+
+} // namespace engine::DialogServer
