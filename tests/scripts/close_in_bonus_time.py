@@ -55,6 +55,21 @@ def into_bonus_time(program, save):
     return game, window, log
 
 
+def next_launch_goes_on(program, save):
+    """Whether the next launch on that save goes on with level 2, and its log."""
+    game, log = launch(program, save, "next")
+    try:
+        deadline = time.monotonic() + 60
+        while NEXT_LEVEL not in log.read_text():
+            if game.poll() is not None or time.monotonic() > deadline:
+                return False, log
+            time.sleep(0.2)
+        return True, log
+    finally:
+        game.terminate()
+        game.wait(30)
+
+
 def recorded_at_the(how, text):
     """What the close or the signal recorded, against what a tap at that moment would have: the rest of bonus time
     clears more. A tap clears nothing, so a close that paid as a tap records only what was cleared before it."""
@@ -87,16 +102,9 @@ def ended_in_bonus_time(program, folder, how):
     if how != "kill":
         recorded_at_the(how, log.read_text())
 
-    game, log = launch(program, save, "next")
-    try:
-        deadline = time.monotonic() + 60
-        while NEXT_LEVEL not in log.read_text():
-            if game.poll() is not None or time.monotonic() > deadline:
-                sys.exit(f"{log.read_text()}\nafter the {how} in bonus time, the next launch did not go on to level 2")
-            time.sleep(0.2)
-    finally:
-        game.terminate()
-        game.wait(30)
+    went_on, log = next_launch_goes_on(program, save)
+    if not went_on:
+        sys.exit(f"{log.read_text()}\nafter the {how} in bonus time, the next launch did not go on to level 2")
 
 
 def main():

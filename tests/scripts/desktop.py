@@ -185,6 +185,16 @@ class SmallDisk:
         subprocess.run(["umount", "--lazy", self.folder], check=False)
 
 
+def on_save(save):
+    """The processes that run on that save, by the folder in their command: a game."""
+    def runs_on(process):
+        with contextlib.suppress(OSError):
+            return str(save).encode() in (process / "cmdline").read_bytes().split(b"\0")
+        return False
+
+    return [int(process.name) for process in Path("/proc").iterdir() if process.name.isdigit() and runs_on(process)]
+
+
 class Game:
     """The real program on a save folder, with its log beside the script's other files."""
 
