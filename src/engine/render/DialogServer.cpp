@@ -15,6 +15,7 @@
 #include <csignal>
 #include <optional>
 #include <sstream>
+#include <string_view>
 
 namespace engine::DialogServer {
 namespace {
@@ -53,6 +54,12 @@ Uint32 KeyFlags(Dialogs::Key key) {
     return 0;
 }
 
+// The library shows each dialog from a process of its own, and says only this when that process ends without an
+// answer: the dialog was shown, and went without a button, as when its window was destroyed under it.
+bool EndedWhileShown() {
+    return std::string_view(SDL_GetError()) == "msgbox child process failed";
+}
+
 // Where there is no desktop this fails at once, and the log has the message anyway. Over a window, it is that window's.
 int ShowAndWait(const Dialogs::Dialog& shown, SDL_Window* over) {
     std::vector<SDL_MessageBoxButtonData> buttons;
@@ -67,8 +74,9 @@ int ShowAndWait(const Dialogs::Dialog& shown, SDL_Window* over) {
                                     buttons.data(),
                                     nullptr};
     int button = Dialogs::NoButton;
+    SDL_ClearError();
     if (SDL_ShowMessageBox(&dialog, &button) != 0)
-        return Dialogs::NotShown;
+        return EndedWhileShown() ? Dialogs::NoButton : Dialogs::NotShown;
     return button;
 }
 
