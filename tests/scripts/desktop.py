@@ -263,7 +263,7 @@ class Game:
         if self.copier.is_alive():
             sys.exit(f"{self.text()}\nthe game's output did not end in {seconds} s after the game")
 
-    def helpers(self):
+    def started_processes(self):
         """The processes that it started, and those that they started: those that show its dialogs."""
         parents = {}
         for process in Path("/proc").iterdir():

@@ -60,15 +60,15 @@ def group_killed(program, folder):
     game.window()
     dialog()
     output = os.readlink(f"/proc/self/fd/{game.process.stdout.fileno()}")
-    holding = sorted({process for process in game.helpers() for standard in range(3)
+    holding = sorted({process for process in game.started_processes() for standard in range(3)
                       if standard_of(process, standard) == output})
     if holding:
         sys.exit(f"the processes that show the dialogs hold the game's output: {holding}")
-    helpers = game.helpers()
+    started = game.started_processes()
     os.killpg(game.process.pid, signal.SIGKILL)
     game.ended()
     no_windows_left("after the game's group was killed while a dialog showed")
-    wait_until(lambda: not living(helpers), "the end of the processes that showed the dialog")
+    wait_until(lambda: not living(started), "the end of the processes that showed the dialog")
     game.output_ended()
 
 

@@ -23,22 +23,22 @@ def asking(program, disk, logs):
     game.window()
     game.await_words("the disk is full")
     dialog()
-    helpers = game.helpers()
-    for process in helpers:
+    started = game.started_processes()
+    for process in started:
         os.kill(process, signal.SIGKILL)
-    wait_until(lambda: not living(helpers), "the end of the processes that show the dialogs")
+    wait_until(lambda: not living(started), "the end of the processes that show the dialogs")
     close(game.window())
     game.await_words(QUESTION)
     dialog()
     if game.process.poll() is not None:
         sys.exit(f"{game.text()}\nthe game closed without waiting for an answer")
-    return game, game.helpers()
+    return game, game.started_processes()
 
 
-def nothing_left(game, helpers, disk, how):
+def nothing_left(game, started, disk, how):
     """Once the game is gone, nothing of it is: no process that it started, nothing that holds its save, no window."""
     game.ended()
-    wait_until(lambda: not living(helpers), f"the end of the processes that the game started, after {how}",
+    wait_until(lambda: not living(started), f"the end of the processes that the game started, after {how}",
                GOING)
     wait_until(lambda: not holding(disk.folder), f"the end of whatever held the save, after {how}", GOING)
     if locked(disk.folder):
@@ -64,18 +64,18 @@ def main():
         try:
             plays(program, disk, folder)
 
-            game, helpers = asking(program, disk, folder)
+            game, started = asking(program, disk, folder)
             game.signal(signal.SIGKILL)
-            nothing_left(game, helpers, disk, "a kill while the game asked")
+            nothing_left(game, started, disk, "a kill while the game asked")
             disk.free()
             plays(program, disk, folder)
 
-            game, helpers = asking(program, disk, folder)
+            game, started = asking(program, disk, folder)
             game.signal(signal.SIGTERM)
             game.ended()
             if not game.says("The game closes without saving what it couldn't save"):
                 sys.exit(f"{game.text()}\nthe game did not end without saving at a signal while it asked")
-            nothing_left(game, helpers, disk, "a signal to end while the game asked")
+            nothing_left(game, started, disk, "a signal to end while the game asked")
             disk.free()
             plays(program, disk, folder)
         finally:

@@ -36,10 +36,10 @@ def shown_last(game):
 
 def dialogs_killed(game):
     """Kills the process that shows the dialogs, with the one that shows a dialog."""
-    helpers = game.helpers()
-    for process in helpers:
+    started = game.started_processes()
+    for process in started:
         os.kill(process, signal.SIGKILL)
-    wait_until(lambda: not living(helpers), "the end of the processes that show the dialogs")
+    wait_until(lambda: not living(started), "the end of the processes that show the dialogs")
 
 
 def quit_on_full_disk(program, disk, logs, killed=False):
@@ -67,9 +67,9 @@ def asked_again(game, how, answering):
     """The player answers the question so, or closes it: the game asks again. Each dialog shows in a process of its own,
     which the dialogs' process starts: a new one is a process that wasn't there."""
     question = dialog()
-    before = set(game.helpers())
+    before = set(game.started_processes())
     answering(question)
-    wait_until(lambda: game.process.poll() is not None or set(game.helpers()) - before, "an answer")
+    wait_until(lambda: game.process.poll() is not None or set(game.started_processes()) - before, "an answer")
     if game.process.poll() is not None:
         sys.exit(f"{game.text()}\nthe game ended when {how}, where it should ask again")
 
