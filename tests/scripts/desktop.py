@@ -195,6 +195,16 @@ def on_save(save):
     return [int(process.name) for process in Path("/proc").iterdir() if process.name.isdigit() and runs_on(process)]
 
 
+def parents_of_all():
+    """Each process's parent, by process."""
+    parents = {}
+    for process in Path("/proc").iterdir():
+        with contextlib.suppress(OSError, ValueError):
+            # The name in brackets may hold spaces; the parent comes second after it.
+            parents[int(process.name)] = int((process / "stat").read_text().rsplit(")", 1)[1].split()[1])
+    return parents
+
+
 class Game:
     """The real program on a save folder, with its log beside the script's other files."""
 
@@ -265,11 +275,7 @@ class Game:
 
     def started_processes(self):
         """The processes that it started, and those that they started: those that show its dialogs."""
-        parents = {}
-        for process in Path("/proc").iterdir():
-            with contextlib.suppress(OSError, ValueError):
-                # The name in brackets may hold spaces; the parent comes second after it.
-                parents[int(process.name)] = int((process / "stat").read_text().rsplit(")", 1)[1].split()[1])
+        parents = parents_of_all()
         found, reached = [], [self.process.pid]
         while reached:
             parent = reached.pop()
@@ -277,6 +283,13 @@ class Game:
             found += children
             reached += children
         return sorted(found)
+
+    def showing(self):
+        """The processes that the process that shows its dialogs started for the one on the screen; not what the
+        desktop's library started in turn to show it."""
+        parents = parents_of_all()
+        servers = {child for child, of in parents.items() if of == self.process.pid}
+        return sorted(child for child, of in parents.items() if of in servers)
 
     @staticmethod
     def kill_all():

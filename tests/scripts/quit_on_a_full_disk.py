@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Quits the real program with progress that a full disk keeps from the save: before it closes, the game says what is
 not saved and why, once, and saves it once the player has made room and asks it to try again. A close of the game's
-window or of the question while it asks, the question's window destroyed, Escape, or a try that fails, asks again;
-only the player's "Quit without saving" or a signal to end while it asks ends it without saving. It is so also with
-the process that shows its dialogs killed, where a new one asks, and shows what the gone one showed; what is told
-while the dialogs' process is gone a new one shows while the game plays.
+window or of the question while it asks, the question's window or its process ended, Escape, or a try that fails,
+asks again; only the player's "Quit without saving" or a signal to end while it asks ends it without saving. It is so
+also with the process that shows its dialogs killed, where a new one asks, and shows what the gone one showed; what is
+told while the dialogs' process is gone a new one shows while the game plays.
 
 Usage: quit_on_a_full_disk.py PROGRAM, on a display of its own, as root or where user namespaces may be made."""
 
@@ -42,6 +42,13 @@ def dialogs_killed(game):
     wait_until(lambda: not living(started), "the end of the processes that show the dialogs")
 
 
+def showing_killed(game):
+    """Kills the process that shows the dialog on the screen, and only it."""
+    showing = wait_until(game.showing, "a dialog's own process")
+    for process in showing:
+        os.kill(process, signal.SIGKILL)
+
+
 def quit_on_full_disk(program, disk, logs, killed=False):
     """Starts the game on the full disk, and quits it: it asks, and says once why."""
     disk.fill()
@@ -75,12 +82,14 @@ def asked_again(game, how, answering):
 
 
 def asked_again_at_each_close(game):
-    """A close of the game's window or of the question, the question's window destroyed, or Escape, asks again."""
+    """A close of the game's window or of the question, the question's window destroyed, Escape, or the process that
+    shows the question killed, asks again."""
     asked_again(game, "its window was closed", lambda question: close(game.window()))
     asked_again(game, "its question was closed", close)
     asked_again(game, "its question's window was destroyed",
                 lambda question: subprocess.run(["xdotool", "windowclose", question], check=True))
     asked_again(game, "the player pressed Escape", lambda question: answer(question, "Escape"))
+    asked_again(game, "the process that showed its question was killed", lambda question: showing_killed(game))
     if game.says("The game closes without saving"):
         sys.exit(f"{game.text()}\nthe game gave up what it couldn't save")
 
@@ -170,9 +179,9 @@ def main():
             Game.kill_all()
             disk.remove()
     print("quitting on a full disk asked, saying once why, also with the dialogs' process killed; a close of the window "
-          "or of the question, the question destroyed, Escape, or a failed try asked again; it saved after room was "
-          "made and the player tried again, and ended without saving when the player quit so or at a signal; what it "
-          "told while the dialogs' process was gone a new one showed")
+          "or of the question, its window or its process ended, Escape, or a failed try asked again; it saved after "
+          "room was made and the player tried again, and ended without saving when the player quit so or at a signal; "
+          "what it told while the dialogs' process was gone a new one showed")
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -112,26 +113,35 @@ public:
             return;
         }
         setpgid(process, process); // whichever comes first
+        fcntl(ends[0], F_SETFL, O_NONBLOCK);
         answer = ends[0];
+        ended = static_cast<int>(syscall(SYS_pidfd_open, process, 0));
     }
     ~Shown() {
         if (process > 0) {
             kill(-process, SIGKILL);
             waitpid(process, nullptr, 0);
         }
-        if (answer >= 0)
-            close(answer);
+        for (const int descriptor : {answer, ended}) {
+            if (descriptor >= 0)
+                close(descriptor);
+        }
     }
     Shown(const Shown&) = delete;
     Shown& operator=(const Shown&) = delete;
 
     // A descriptor that becomes readable with the answer; none when it couldn't be shown.
     int Answer() const { return answer; }
-    // Its process ended without one when it was killed.
+    // One that becomes readable once its process has ended, with an answer or without: the library's own process,
+    // which shows the dialog, holds the answer's other end open, so a kill of this one alone wouldn't close it.
+    int Ended() const { return ended; }
+    // Its process ended without one when it was killed: the dialog went without a button.
     int ReadAnswer() const {
-        int button = Dialogs::NotShown;
-        if (read(answer, &button, sizeof button) != sizeof button)
+        if (answer < 0)
             return Dialogs::NotShown;
+        int button = Dialogs::NoButton;
+        if (read(answer, &button, sizeof button) != sizeof button)
+            return Dialogs::NoButton;
         return button;
     }
 
@@ -140,6 +150,7 @@ public:
 private:
     pid_t process = -1;
     int answer = -1;
+    int ended = -1;
 };
 
 } // namespace
@@ -150,13 +161,14 @@ void Serve(int line) {
         std::signal(signal, SIG_IGN);
     std::optional<Shown> shown;
     for (;;) {
-        pollfd waits[2] = {{line, POLLIN, 0}, {shown ? shown->Answer() : -1, POLLIN, 0}};
-        if (poll(waits, 2, -1) < 0) {
+        pollfd waits[3] = {
+            {line, POLLIN, 0}, {shown ? shown->Answer() : -1, POLLIN, 0}, {shown ? shown->Ended() : -1, POLLIN, 0}};
+        if (poll(waits, 3, -1) < 0) {
             if (errno == EINTR)
                 continue;
             break;
         }
-        if (shown && (waits[1].revents != 0 || shown->Answer() < 0)) {
+        if (shown && (waits[1].revents != 0 || waits[2].revents != 0 || shown->Answer() < 0)) {
             DialogWire::Send(line, DialogWire::Reply{shown->ticket, shown->ReadAnswer()});
             shown.reset();
         }
