@@ -120,7 +120,8 @@ public:
     ~Shown() {
         if (process > 0) {
             kill(-process, SIGKILL);
-            waitpid(process, nullptr, 0);
+            if (!reaped)
+                waitpid(process, nullptr, 0);
         }
         for (const int descriptor : {answer, ended}) {
             if (descriptor >= 0)
@@ -135,14 +136,19 @@ public:
     // One that becomes readable once its process has ended, with an answer or without: the library's own process,
     // which shows the dialog, holds the answer's other end open, so a kill of this one alone wouldn't close it.
     int Ended() const { return ended; }
-    // Its process ended without one when it was killed: the dialog went without a button.
-    int ReadAnswer() const {
+    // Its process ended without one: killed by someone, the dialog went without a button and is asked again; one that
+    // failed by itself, as in a crash, would fail so again, and the dialog couldn't be shown.
+    int ReadAnswer() {
         if (answer < 0)
             return Dialogs::NotShown;
         int button = Dialogs::NoButton;
-        if (read(answer, &button, sizeof button) != sizeof button)
-            return Dialogs::NoButton;
-        return button;
+        if (read(answer, &button, sizeof button) == sizeof button)
+            return button;
+        int status = 0;
+        reaped = waitpid(process, &status, 0) == process;
+        const bool killed = reaped && WIFSIGNALED(status) &&
+                            (WTERMSIG(status) == SIGKILL || WTERMSIG(status) == SIGTERM || WTERMSIG(status) == SIGINT);
+        return killed ? Dialogs::NoButton : Dialogs::NotShown;
     }
 
     const Dialogs::Ticket ticket;
@@ -151,6 +157,7 @@ private:
     pid_t process = -1;
     int answer = -1;
     int ended = -1;
+    bool reaped = false;
 };
 
 } // namespace
