@@ -299,6 +299,15 @@ class Game:
                 game.process.wait()
 
 
+def starts_and_ends(program, save, logs, what):
+    """A launch on the save starts, and ends in order at a signal to end; ends the script where it doesn't."""
+    game = Game(program, save, logs)
+    game.started()
+    game.signal(signal.SIGTERM)
+    if game.ended() != 0:
+        sys.exit(f"{game.text()}\n{what} did not end in order")
+
+
 def saved(save, key_end):
     """A value of the save whose key ends so, as it is on the disk, with nobody running."""
     with contextlib.closing(sqlite3.connect(Path(save) / "save.db")) as database:

@@ -17,7 +17,7 @@ import tempfile
 from pathlib import Path
 
 from desktop import (Game, SmallDisk, dialog, in_own_mounts, living, no_windows_left, saved, wait_until, watchdog,
-                     windows)
+                     starts_and_ends, windows)
 
 CHANGE = ".Player_LoginTimes"
 PAIRS = 20
@@ -94,10 +94,7 @@ def written_before_told(program, folder):
     """A change that waits for room is written as soon as there is room, before the player hears of the copy."""
     disk = SmallDisk(Path(folder) / "small")
     try:
-        first = Game(program, disk.folder, folder)
-        first.started()
-        first.signal(signal.SIGTERM)
-        first.ended()
+        starts_and_ends(program, disk.folder, folder, "the first launch")
         before = saved(disk.folder, CHANGE)
         # Damaged counts, which the game keeps a copy of before it writes anything.
         with contextlib.closing(sqlite3.connect(disk.folder / "save.db")) as database:

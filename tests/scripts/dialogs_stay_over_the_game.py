@@ -13,8 +13,8 @@ import sys
 import tempfile
 from pathlib import Path
 
-from desktop import (Game, SmallDisk, buttons, click, dialog, geometry, in_own_mounts, no_windows_left, saved, wait_until,
-                     watchdog, windows)
+from desktop import (Game, SmallDisk, buttons, click, dialog, geometry, in_own_mounts, no_windows_left, saved,
+                     starts_and_ends, wait_until, watchdog, windows)
 from dialogs_go_with_the_game import damaged_save
 from quit_on_a_full_disk import AGAIN, CHANGE, quit_on_full_disk
 
@@ -118,11 +118,7 @@ def main():
             manager = window_manager(manager, log)
         try:
             message(program, folder)
-            first = Game(program, disk.folder, folder)
-            first.started()
-            first.signal(signal.SIGTERM)
-            if first.ended() != 0:
-                sys.exit(f"{first.text()}\nthe first launch did not end in order")
+            starts_and_ends(program, disk.folder, folder, "the first launch")
             for dialogs_killed in (False, True):
                 question(program, disk, folder, dialogs_killed)
         finally:

@@ -12,7 +12,7 @@ import tempfile
 from pathlib import Path
 
 from desktop import (GOING, Game, SmallDisk, close, dialog, holding, in_own_mounts, living, locked, no_windows_left,
-                     wait_until, watchdog)
+                     starts_and_ends, wait_until, watchdog)
 from quit_on_a_full_disk import QUESTION
 
 
@@ -46,15 +46,6 @@ def nothing_left(game, started, disk, how):
     no_windows_left(f"after {how}")
 
 
-def plays(program, disk, logs):
-    """A launch on the save plays, and ends in order."""
-    game = Game(program, disk.folder, logs)
-    game.started()
-    game.signal(signal.SIGTERM)
-    if game.ended() != 0:
-        sys.exit(f"{game.text()}\nthe launch after the kill did not end in order")
-
-
 def main():
     in_own_mounts()
     watchdog(300)
@@ -62,13 +53,13 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         disk = SmallDisk(Path(folder) / "save")
         try:
-            plays(program, disk, folder)
+            starts_and_ends(program, disk.folder, folder, "the launch on the save")
 
             game, started = asking(program, disk, folder)
             game.signal(signal.SIGKILL)
             nothing_left(game, started, disk, "a kill while the game asked")
             disk.free()
-            plays(program, disk, folder)
+            starts_and_ends(program, disk.folder, folder, "the launch on the save")
 
             game, started = asking(program, disk, folder)
             game.signal(signal.SIGTERM)
@@ -77,7 +68,7 @@ def main():
                 sys.exit(f"{game.text()}\nthe game did not end without saving at a signal while it asked")
             nothing_left(game, started, disk, "a signal to end while the game asked")
             disk.free()
-            plays(program, disk, folder)
+            starts_and_ends(program, disk.folder, folder, "the launch on the save")
         finally:
             Game.kill_all()
             disk.remove()

@@ -17,7 +17,7 @@ import tempfile
 from pathlib import Path
 
 from desktop import (Game, SmallDisk, answer, click, close, dialog, dialog_with_buttons, in_own_mounts, living,
-                     no_windows_left, saved, wait_until, watchdog, windows)
+                     no_windows_left, saved, starts_and_ends, wait_until, watchdog, windows)
 
 # Every launch counts itself in the save: the change that the full disk holds back.
 CHANGE = ".Player_LoginTimes"
@@ -152,11 +152,7 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         disk = SmallDisk(Path(folder) / "save")
         try:
-            first = Game(program, disk.folder, folder)
-            first.started()
-            first.signal(signal.SIGTERM)
-            if first.ended() != 0:
-                sys.exit(f"{first.text()}\nthe first launch did not end in order")
+            starts_and_ends(program, disk.folder, folder, "the first launch")
 
             for killed in (False, True):
                 before = saved(disk.folder, CHANGE)
