@@ -27,7 +27,7 @@ tessel_tests(engine_tests FOLDERS tests/engine USES engine_support)
 tessel_tests(board_tests FOLDERS tests/board USES board_support)
 tessel_tests(tools_tests FOLDERS tests/tools USES board_support tools)
 tessel_tests(game_tests FOLDERS tests/shell tests/economy tests/screens tests/activities tests/app tests/journeys
-             USES game_support)
+             USES game_support dialogs)
 
 # Too long for ctest; `./check soak` runs it.
 tessel_sources(soak_sources tests/soak)

@@ -24,7 +24,8 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)', re.M)
 
 def faults_of(name, text):
     allowed = next(folders for folder, folders in MAY_INCLUDE.items() if name.startswith(folder + "/"))
-    may_see_libraries = name.startswith("engine/") or name.endswith("/main.cpp")
+    # The program that shows the game's dialogs is all platform code, and knows nothing else of the game's.
+    may_see_libraries = name.startswith(("engine/", "app/dialogs/")) or name.endswith("/main.cpp")
     for quote, header in INCLUDE.findall(text):
         if quote == '"' and not any(header.startswith(folder + "/") for folder in allowed):
             yield f"may not include {header}"

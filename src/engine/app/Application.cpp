@@ -227,6 +227,9 @@ void Application::Run() {
         }
         std::this_thread::sleep_until(nextStep);
         PumpEvents();
+        // So that a dialog whose process is gone shows again at once, not at the next dialog.
+        if (Dialogs* dialogs = FindGlobal<Dialogs>())
+            dialogs->Update();
         const Steady::time_point now = Steady::now();
         nextStep = std::max(nextStep, now - (MostStepsPerDraw - 1) * StepLength);
         for (; nextStep <= now && !quitRequested; nextStep += StepLength)

@@ -13,7 +13,7 @@ namespace {
 class Writer {
 public:
     void Number(std::uint32_t number) { bytes.append(reinterpret_cast<const char*>(&number), sizeof number); }
-    void Text(const std::string& text) {
+    void Text(std::string_view text) {
         Number(static_cast<std::uint32_t>(text.size()));
         bytes += text;
     }
@@ -49,35 +49,43 @@ private:
     std::string_view bytes;
 };
 
-bool SendAll(int line, const void* bytes, std::size_t size) {
-    return send(line, bytes, size, MSG_NOSIGNAL) == static_cast<ssize_t>(size);
-}
-
 bool ReceiveAll(int line, void* bytes, std::size_t size) {
     return recv(line, bytes, size, MSG_WAITALL) == static_cast<ssize_t>(size);
 }
 
+// At most `size` bytes of it, ending where a character does.
+std::string_view Cut(std::string_view text, std::size_t size) {
+    if (text.size() <= size)
+        return text;
+    while (size > 0 && (static_cast<unsigned char>(text[size]) & 0xC0U) == 0x80U)
+        --size;
+    return text.substr(0, size);
+}
+
 } // namespace
 
-bool Send(int line, const Request& request) {
+std::string Encode(const Request& request) {
+    // Each field but the text, with the lengths before the texts and before the whole.
+    std::size_t around = sizeof(std::uint32_t) * 7 + request.dialog.title.size();
+    for (const Dialogs::Button& button : request.dialog.buttons)
+        around += sizeof(std::uint32_t) * 2 + button.text.size();
     Writer writer;
     writer.Number(request.ticket);
     writer.Number(static_cast<std::uint32_t>(request.window));
     writer.Number(static_cast<std::uint32_t>(request.window >> 32U));
     writer.Text(request.dialog.title);
-    writer.Text(request.dialog.text);
+    writer.Text(Cut(request.dialog.text, MostBytes - std::min<std::size_t>(around, MostBytes)));
     writer.Number(static_cast<std::uint32_t>(request.dialog.buttons.size()));
     for (const Dialogs::Button& button : request.dialog.buttons) {
         writer.Number(static_cast<std::uint32_t>(button.key));
         writer.Text(button.text);
     }
-    const std::string message = writer.Message();
-    return SendAll(line, message.data(), message.size());
+    return writer.Message();
 }
 
 std::optional<Request> ReceiveRequest(int line) {
     std::uint32_t size = 0;
-    if (!ReceiveAll(line, &size, sizeof size))
+    if (!ReceiveAll(line, &size, sizeof size) || size > MostBytes)
         return std::nullopt;
     std::string bytes(size, '\0');
     if (!ReceiveAll(line, bytes.data(), size))
@@ -97,13 +105,15 @@ std::optional<Request> ReceiveRequest(int line) {
 }
 
 bool Send(int line, const Reply& reply) {
-    return SendAll(line, &reply, sizeof reply);
+    return send(line, &reply, sizeof reply, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof reply);
 }
 
-std::optional<Reply> ReceiveReply(int line) {
+std::optional<Reply> TakeReply(std::string& received) {
     Reply reply;
-    if (!ReceiveAll(line, &reply, sizeof reply))
+    if (received.size() < sizeof reply)
         return std::nullopt;
+    std::memcpy(&reply, received.data(), sizeof reply);
+    received.erase(0, sizeof reply);
     return reply;
 }
 

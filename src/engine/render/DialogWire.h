@@ -4,10 +4,27 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
-// How the game speaks with the process that shows its dialogs, over a stream socket: the game sends a dialog to show
-// with its ticket, and hears back the button that answered it.
+// How the game speaks with `tessel-dialogs`, the program that shows its dialogs, over a stream socket: the game sends a
+// dialog to show with its ticket, and hears back the button that answered it. Both programs are built together, so the
+// wire has no version of its own.
 namespace engine::DialogWire {
+
+// Where the game hands the program its end of the line.
+constexpr int ProgramLine = 3;
+// Far more than any dialog says: a request longer than this is no dialog's, and the program takes it as the end of
+// the line rather than make room for it.
+constexpr std::uint32_t MostBytes = 1U << 20U;
+
+// What the program says in place of a button.
+enum Said : std::int32_t {
+    // The dialog went without an answer, as when its process was killed or crashed, or its window was destroyed: it
+    // may show if it is shown again.
+    EndedUnanswered = -3,
+    // It shows, but the program can't hear its process end until its window goes; `error` says why.
+    Unwatched = -4,
+};
 
 struct Request {
     Dialogs::Ticket ticket = 0;
@@ -18,15 +35,20 @@ struct Request {
 
 struct Reply {
     Dialogs::Ticket ticket = 0;
+    // A button's index, `Dialogs::NoButton` where the player closed it without one, `Dialogs::NotShown` where it can't
+    // be shown at all, or one of `Said`.
     std::int32_t button = Dialogs::NoButton;
+    // The program's `errno` where it has one to tell.
+    std::int32_t error = 0;
 };
 
-// Whether all of it went.
-bool Send(int line, const Request& request);
-// Nothing once the other end of the line is closed.
+// The bytes that carry it, its text cut where they would be more than `MostBytes`.
+std::string Encode(const Request& request);
+// Nothing once the other end of the line is closed, or it sends more than any dialog.
 std::optional<Request> ReceiveRequest(int line);
 
 bool Send(int line, const Reply& reply);
-std::optional<Reply> ReceiveReply(int line);
+// The first whole reply of what was received, taken off it; nothing while it has none.
+std::optional<Reply> TakeReply(std::string& received);
 
 } // namespace engine::DialogWire

@@ -2,7 +2,6 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
-#include "engine/render/DialogServer.h"
 #include "engine/render/DialogWire.h"
 #include "engine/render/Display.h"
 #include "engine/render/backend/DesktopWindow.h"
@@ -12,11 +11,13 @@
 #include <poll.h>
 #include <spawn.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <iterator>
@@ -28,7 +29,7 @@ namespace engine {
 Dialogs::Dialogs() : Dialogs([this] { return StartProgram(); }) {}
 
 Dialogs::Dialogs(Start starter) : start(std::move(starter)) {
-    line = start();
+    program = Started();
 }
 
 Dialogs::~Dialogs() {
@@ -37,20 +38,20 @@ Dialogs::~Dialogs() {
 
 // Its process holds its end of the line and nothing else of the game's: no descriptor of the save, its lock or the
 // window's connection to the desktop, nor the game's output, so that a reader of that output sees it end with the game.
-int Dialogs::StartProgram() {
+Dialogs::Program Dialogs::StartProgram() {
     int ends[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
         Log::Error("dialogs can't be shown: {}", std::strerror(errno));
-        return -1;
+        return {};
     }
     const std::string program = Application::ProgramFolder() + "tessel-dialogs";
     posix_spawn_file_actions_t descriptors;
     posix_spawn_file_actions_init(&descriptors);
     // The line first, where it may lie among the standard descriptors of a game started without them.
-    posix_spawn_file_actions_adddup2(&descriptors, ends[1], DialogServer::Line);
+    posix_spawn_file_actions_adddup2(&descriptors, ends[1], DialogWire::ProgramLine);
     for (const int standard : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
         posix_spawn_file_actions_addopen(&descriptors, standard, "/dev/null", O_RDWR, 0);
-    posix_spawn_file_actions_addclosefrom_np(&descriptors, DialogServer::Line + 1);
+    posix_spawn_file_actions_addclosefrom_np(&descriptors, DialogWire::ProgramLine + 1);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t none;
@@ -66,10 +67,21 @@ int Dialogs::StartProgram() {
     if (failure != 0) {
         Log::Error("dialogs can't be shown, as {} can't be started: {}", program, std::strerror(failure));
         close(ends[0]);
-        return -1;
+        return {};
     }
-    shower = process;
-    return ends[0];
+    return {ends[0], process};
+}
+
+// Its end of the line never waits for the process to read.
+Dialogs::Program Dialogs::Started() {
+    const Program started = start();
+    if (started.line >= 0 && fcntl(started.line, F_SETFL, fcntl(started.line, F_GETFL) | O_NONBLOCK) != 0)
+        Log::Warning("The line to the dialogs' process may wait for it: {}", std::strerror(errno));
+    return started;
+}
+
+void Dialogs::Update() {
+    Receive(0);
 }
 
 Dialogs::Ticket Dialogs::Show(const std::string& title, const std::string& text, std::vector<Button> buttons,
@@ -132,42 +144,99 @@ void Dialogs::SendUnseen() {
     AnswerUnseen(NotShown);
 }
 
-// To the process that shows them, or to a new one where there is none, or it is gone.
+// To the process that shows them, or to a new one where there is none, or it is gone. What the line doesn't take at
+// once waits for it, in place of an older dialog that waits whole: the process shows only the newest anyway.
 bool Dialogs::Send(Ticket dialog, const Dialog& shown) {
     for (int tries = 0; tries < 2; ++tries) {
-        if (line < 0)
-            line = start();
-        if (line < 0)
+        if (program.line < 0)
+            program = Started();
+        if (program.line < 0)
             return false;
-        if (DialogWire::Send(line, {dialog, shown, windowName}))
+        (sending.empty() ? sending : waiting) = DialogWire::Encode({dialog, shown, windowName});
+        if (Flush())
             return true;
         LetGo();
     }
     return false;
 }
 
-// What it showed is shown again by a new one; but a new one that ends before it answers anything would only be
-// followed by more of the same.
-void Dialogs::Gone() {
-    const bool startedInVain = std::exchange(showsForAGoneOne, false);
-    LetGo();
-    if (!carrier)
-        return;
-    Log::Warning("The dialogs' process is gone");
-    if (startedInVain) {
-        AnswerUnseen(NotShown);
-        return;
+// As much as the line takes now; false once it is broken.
+bool Dialogs::Flush() {
+    while (!sending.empty()) {
+        const ssize_t sent = send(program.line, sending.data(), sending.size(), MSG_NOSIGNAL);
+        if (sent < 0)
+            return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+        sending.erase(0, static_cast<std::size_t>(sent));
+        if (sending.empty())
+            sending = std::exchange(waiting, {});
     }
-    SendUnseen();
-    showsForAGoneOne = line >= 0;
+    return true;
 }
 
-// Its dialogs go with it.
+// What it showed is shown again by a new one.
+void Dialogs::Gone() {
+    LetGo();
+    if (carrier)
+        WentUnanswered("The dialogs' process is gone");
+}
+
+// It is shown again, unless as many in a row went so: then it would only go so again.
+void Dialogs::WentUnanswered(std::string_view how) {
+    if (++unanswered < MostUnanswered) {
+        Log::Warning("{}, so what it showed is shown again", how);
+        SendUnseen();
+        return;
+    }
+    unanswered = 0;
+    Log::Warning("{}, and {} dialogs in a row went without an answer, so none can show the player: {}", how,
+                 MostUnanswered, Together(unseen).text);
+    AnswerUnseen(NotShown);
+}
+
+namespace {
+
+// Whether it ended in that time, and was reaped.
+bool ReapedWithin(pid_t process, std::chrono::milliseconds patience) {
+    using Steady = std::chrono::steady_clock;
+    constexpr std::chrono::milliseconds Poll{10};
+    const int ended = static_cast<int>(syscall(SYS_pidfd_open, process, 0));
+    const Steady::time_point deadline = Steady::now() + patience;
+    bool reaped = false;
+    for (;;) {
+        // One that is not this one's child any more has nothing to reap.
+        const pid_t waited = waitpid(process, nullptr, WNOHANG);
+        if (waited == process || (waited < 0 && errno != EINTR)) {
+            reaped = true;
+            break;
+        }
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Steady::now());
+        if (left.count() <= 0)
+            break;
+        pollfd wait{ended, POLLIN, 0};
+        poll(&wait, 1, static_cast<int>(ended >= 0 ? left.count() : std::min(left, Poll).count()));
+    }
+    if (ended >= 0)
+        close(ended);
+    return reaped;
+}
+
+} // namespace
+
+// Its dialogs go with it. A closed line tells the process to end, and it does at once; one that is stopped, or
+// doesn't read, is given a moment and then ended, so that it never holds up the game's end.
 void Dialogs::LetGo() {
-    if (line >= 0)
-        close(std::exchange(line, -1));
-    if (shower > 0)
-        waitpid(std::exchange(shower, -1), nullptr, 0);
+    constexpr std::chrono::milliseconds Patience{1000};
+    sending.clear();
+    waiting.clear();
+    received.clear();
+    if (program.line >= 0)
+        close(std::exchange(program.line, -1));
+    const int process = std::exchange(program.process, 0);
+    if (process <= 0 || ReapedWithin(process, Patience))
+        return;
+    Log::Warning("The dialogs' process didn't end with its line, so it is ended");
+    kill(process, SIGKILL);
+    waitpid(process, nullptr, 0);
 }
 
 void Dialogs::AnswerUnseen(int button) {
@@ -272,23 +341,67 @@ void Dialogs::BelongTo(Display* owner) {
     windowName = owner ? DesktopWindow::Name(owner->Window()) : 0;
 }
 
-void Dialogs::Receive(int waitMilliseconds) {
-    if (line < 0)
-        return;
-    for (pollfd wait{line, POLLIN, 0}; poll(&wait, 1, waitMilliseconds) > 0; waitMilliseconds = 0) {
-        const auto reply = DialogWire::ReceiveReply(line);
-        if (!reply) {
+// Until nothing more comes, or `wake` is readable, which it tells.
+bool Dialogs::Receive(int waitMilliseconds, int wake) {
+    for (;; waitMilliseconds = 0) {
+        if (program.line < 0 && wake < 0 && waitMilliseconds < 0)
+            return false;
+        const auto sends = static_cast<short>(sending.empty() ? 0 : POLLOUT);
+        pollfd waits[2] = {{program.line, static_cast<short>(POLLIN | sends), 0}, {wake, POLLIN, 0}};
+        if (poll(waits, 2, waitMilliseconds) <= 0)
+            return false;
+        if (waits[1].revents != 0)
+            return true;
+        if ((waits[0].revents & POLLOUT) != 0 && !Flush()) {
             Gone();
-            return;
-        }
-        showsForAGoneOne = false;
-        // The answer of one that a later dialog took the place of, showing what it showed, is that dialog's.
-        if (reply->ticket != carrier)
             continue;
-        if (reply->button == NotShown)
-            Log::Warning("That dialog could not be shown");
-        AnswerUnseen(reply->button);
+        }
+        if ((waits[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0 && !Hear())
+            Gone();
     }
+}
+
+// What has come, each reply in turn; false once the line is closed, after what came before that.
+bool Dialogs::Hear() {
+    const int line = program.line;
+    bool open = true;
+    for (char bytes[256];;) {
+        const ssize_t got = recv(line, bytes, sizeof bytes, 0);
+        if (got > 0) {
+            received.append(bytes, static_cast<std::size_t>(got));
+            continue;
+        }
+        open = got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR);
+        if (!open || errno != EINTR)
+            break;
+    }
+    // A reply may start a new process, which has a line of its own.
+    while (program.line == line) {
+        const auto reply = DialogWire::TakeReply(received);
+        if (!reply)
+            return open;
+        OnReply(*reply);
+    }
+    return true;
+}
+
+void Dialogs::OnReply(const DialogWire::Reply& reply) {
+    if (reply.button == DialogWire::Unwatched) {
+        Log::Warning("The dialogs' process can't hear a dialog's own process end, only its window go: {}",
+                     std::strerror(reply.error));
+        return;
+    }
+    // The answer of one that a later dialog took the place of, showing what it showed, is that dialog's.
+    if (reply.ticket != carrier)
+        return;
+    if (reply.button == DialogWire::EndedUnanswered) {
+        WentUnanswered("A dialog went without an answer");
+        return;
+    }
+    unanswered = 0;
+    if (reply.button == NotShown)
+        Log::Warning("That dialog could not be shown");
+    AnswerUnseen(reply.button);
 }
 
 namespace {
@@ -343,10 +456,7 @@ void Dialogs::TellAndWait(const std::string& title, const std::string& text) {
     Dialogs dialogs;
     const Ticket ticket = dialogs.Show(title, text);
     while (!dialogs.Answer(ticket)) {
-        pollfd waits[2] = {{dialogs.line, POLLIN, 0}, {signals.Wake(), POLLIN, 0}};
-        if (poll(waits, 2, -1) < 0 && errno != EINTR)
-            return;
-        if (waits[1].revents != 0)
+        if (dialogs.Receive(-1, signals.Wake()))
             return;
     }
 }

@@ -5,11 +5,15 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
 
 class Display;
+namespace DialogWire {
+struct Reply;
+}
 
 // The desktop's dialogs, `Global<Dialogs>()`: they tell the player what must not be missed, and ask what to do about
 // it. A program of the game's own shows them, started afresh beside the game rather than as a copy of it, so that the
@@ -44,19 +48,30 @@ public:
     static constexpr int NoButton = -1;
     // The answer of one that couldn't be shown: there is no desktop, or no process to show them can be started.
     static constexpr int NotShown = -2;
-    // Starts a process that shows them, and gives this one's end of its line; -1 where none can be started.
-    using Start = std::function<int()>;
+    // A process that shows them, and this one's end of its line.
+    struct Program {
+        // -1 where none could be started.
+        int line = -1;
+        // 0 where it is none of this one's to wait for.
+        int process = 0;
+    };
+    using Start = std::function<Program()>;
+    // Dialogs in a row that may go without an answer, their process killed or crashed or their window destroyed,
+    // before no dialog is taken to show: each is shown again, through a new process where that one is gone.
+    static constexpr int MostUnanswered = 3;
 
     // Through `tessel-dialogs` in the game's program folder.
     Dialogs();
     // Through the processes that `start` starts, each at the other end of the line it gives, which is then this one's
     // to close. The first is started here.
     explicit Dialogs(Start start);
-    // Closes them all.
+    // Closes them all, and waits a moment for the process to end with its line: one that doesn't is ended.
     ~Dialogs();
     Dialogs(const Dialogs&) = delete;
     Dialogs& operator=(const Dialogs&) = delete;
 
+    // Once a frame: hears what the process says, sends what waits for its line, and notices it gone. Never waits.
+    void Update();
     // Returns at once. `text` is a message as the log has it, or several, one to a line; each line is shown beginning
     // with a capital and ending with a full stop. With no buttons, it has an "OK".
     Ticket Show(const std::string& title, const std::string& text, std::vector<Button> buttons = {},
@@ -91,12 +106,17 @@ private:
         std::optional<Shorter> shorter;
     };
 
-    int StartProgram();
+    static Program StartProgram();
+    Program Started();
     void Add(std::vector<Message>& messages, Message message);
     static Dialog Together(const std::vector<Message>& messages);
     void SendUnseen();
     bool Send(Ticket dialog, const Dialog& shown);
-    void Receive(int waitMilliseconds);
+    bool Flush();
+    bool Receive(int waitMilliseconds, int wake = -1);
+    bool Hear();
+    void OnReply(const DialogWire::Reply& reply);
+    void WentUnanswered(std::string_view how);
     void Gone();
     void LetGo();
     void AnswerUnseen(int button);
@@ -104,10 +124,13 @@ private:
     void ShowWhatWasNotShown();
 
     Start start;
-    int line = -1; // to the process that shows them
-    int shower = -1;
-    // The process was started to show what a gone one showed, and has answered nothing yet.
-    bool showsForAGoneOne = false;
+    Program program;
+    // What waits for the line, which never holds up the game: the rest of a request that it took a part of, and after
+    // that, the newest dialog, whose request takes the place of an older one that waits whole.
+    std::string sending, waiting;
+    std::string received;
+    // Dialogs that went without an answer since the last answer.
+    int unanswered = 0;
     Ticket last = 0; // of the messages, and of the dialogs that carry them
     // The dialog that shows `unseen`, while it shows.
     std::optional<Ticket> carrier;

@@ -10,9 +10,12 @@
 #include <gmock/gmock.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <future>
+#include <mutex>
 #include <thread>
 
 namespace engine::test {
@@ -41,18 +44,18 @@ protected:
         dialogs.emplace([this] { return StartProcess(); });
     }
 
-    int StartProcess() {
+    Dialogs::Program StartProcess() {
         EndProcess();
         if (!canStart)
-            return -1;
+            return {};
         ++starts;
         int ends[2] = {-1, -1};
         if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
-            return -1;
+            return {};
         process = ends[1];
         if (endsAtStart)
             EndProcess();
-        return ends[0];
+        return {ends[0]};
     }
 
     // What the game has sent since, of which the last shows.
@@ -241,25 +244,140 @@ TEST_F(DialogsTest, WhatNoDialogCouldShowIsShownWhereTheGameMayWait) {
     EXPECT_EQ(dialogs->Await(unseen), Dialogs::NotShown) << "where no process can be started at all";
 }
 
-// One that ends before it answers would only be followed by more of the same.
-TEST_F(DialogsTest, AProcessIsStartedAgainOnceForWhatAGoneOneShowed) {
-    const Ticket question = dialogs->Show("Tessel", "save again?", Question);
-    EndProcess();
-    EXPECT_FALSE(dialogs->Answer(question));
-    EXPECT_EQ(starts, 2);
-    EXPECT_EQ(Showing().dialog.text, "save again?");
-    EndProcess();
-    EXPECT_EQ(dialogs->Answer(question), Dialogs::NotShown);
-    EXPECT_EQ(starts, 2);
+// A dialog that goes without an answer, its process gone or what shows it killed, crashed or its window destroyed, is
+// shown again, through a new process where that one is gone; but one that went so as many times in a row as there may
+// be would only go so again, and none is taken to show.
+TEST_F(DialogsTest, ADialogThatGoesUnansweredIsShownAgainUntilTooManyInARowDo) {
+    const struct {
+        const char* how;
+        bool processGone;
+    } cases[] = {{"its process gone", true}, {"what shows it gone", false}};
+    for (const auto& [how, processGone] : cases) {
+        SCOPED_TRACE(how);
+        Restart();
+        // Of the dialog that shows now, as the process was last sent it.
+        const auto goUnanswered = [&](Ticket shown) {
+            if (processGone)
+                EndProcess();
+            else
+                Answer(shown, DialogWire::EndedUnanswered);
+        };
+        const Ticket question = dialogs->Show("Tessel", "save again?", Question);
+        Ticket shown = Showing().ticket;
+        for (int gone = 1; gone < Dialogs::MostUnanswered; ++gone) {
+            goUnanswered(shown);
+            EXPECT_FALSE(dialogs->Answer(question)) << "it is shown again after " << gone;
+            const DialogWire::Request again = Showing();
+            EXPECT_EQ(again.dialog.text, "save again?");
+            shown = again.ticket;
+        }
+        EXPECT_EQ(starts, processGone ? Dialogs::MostUnanswered : 1);
+        Answer(shown, Dialogs::NoButton);
+        EXPECT_EQ(dialogs->Answer(question), Dialogs::NoButton) << "the player closed it";
+
+        const Ticket again = dialogs->Show("Tessel", "save again?", Question);
+        for (int gone = 1; gone <= Dialogs::MostUnanswered; ++gone) {
+            goUnanswered(Showing().ticket);
+            if (gone < Dialogs::MostUnanswered)
+                EXPECT_FALSE(dialogs->Answer(again)) << "an answer starts the count anew, at " << gone;
+        }
+        EXPECT_EQ(dialogs->Answer(again), Dialogs::NotShown);
+        EXPECT_TRUE(Logged("dialogs in a row went without an answer, so none can show the player: save again?"));
+    }
 
     endsAtStart = true;
+    Restart();
     EXPECT_EQ(dialogs->Await(dialogs->Show("Tessel", "save again?", Question)), Dialogs::NotShown);
-    EXPECT_LE(starts, 6) << "two tries as it is told, and two as the game waits for it";
+    EXPECT_LE(starts, 2 * Dialogs::MostUnanswered) << "a program that can't run is not started without end";
 
     endsAtStart = false;
     const Ticket again = dialogs->Show("Tessel", "save again?", Question);
     Answer(Showing().ticket, 0);
     EXPECT_EQ(dialogs->Await(again), 0) << "one that runs is started for what comes next";
+}
+
+// The game never waits for the process: what its line doesn't take waits in the game, and of the dialogs that wait
+// whole, only the newest is sent, which says all that they did.
+TEST_F(DialogsTest, AProcessThatDoesNotReadHoldsNothingUp) {
+    constexpr int Told = 40;
+    const std::string long_(4096, 'x');
+    auto telling = std::async(std::launch::async, [this, &long_] {
+        for (int told = 1; told <= Told; ++told)
+            dialogs->Show("Tessel", "message " + std::to_string(told) + " " + long_);
+    });
+    const bool told = telling.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    EXPECT_TRUE(told) << "telling waited for a line that nobody reads";
+
+    std::mutex reading;
+    std::vector<DialogWire::Request> sent;
+    std::jthread reader([this, &reading, &sent] {
+        while (const auto request = DialogWire::ReceiveRequest(process)) {
+            const std::scoped_lock lock(reading);
+            sent.push_back(*request);
+        }
+    });
+    telling.wait();
+    const auto newest = [&] {
+        const std::scoped_lock lock(reading);
+        return sent.empty() ? std::string() : sent.back().dialog.text;
+    };
+    for (int frame = 0; frame < 1000 && newest().find("message 40 ") == std::string::npos; ++frame) {
+        dialogs->Update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    dialogs.reset();
+    EndProcess();
+    reader.join();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_LT(sent.size(), Told) << "every dialog was sent, each with all that came before it";
+    for (int message = 1; message <= Told; ++message)
+        EXPECT_THAT(sent.back().dialog.text, HasSubstr("message " + std::to_string(message) + " "));
+}
+
+// Its line closed, the process ends; one that is stopped, or doesn't read, is given a moment, and then ended, so that
+// it never holds up the game's end.
+TEST_F(DialogsTest, TheEndWaitsOnlyAMomentForTheProcess) {
+    for (const bool stopped : {true, false}) {
+        SCOPED_TRACE(stopped ? "stopped" : "not reading");
+        pid_t child = -1;
+        dialogs.emplace([this, &child]() -> Dialogs::Program {
+            int ends[2] = {-1, -1};
+            if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+                return {};
+            child = fork();
+            if (child == 0) {
+                for (;;)
+                    pause();
+            }
+            process = ends[1];
+            return {ends[0], child};
+        });
+        ASSERT_GT(child, 0);
+        dialogs->Show("Tessel", "the disk is full");
+        if (stopped)
+            kill(child, SIGSTOP);
+
+        auto ending = std::async(std::launch::async, [this] { dialogs.reset(); });
+        const bool ended = ending.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        EXPECT_TRUE(ended) << "the end waited for the process";
+        if (!ended)
+            kill(child, SIGKILL);
+        ending.wait();
+        EXPECT_EQ(waitpid(child, nullptr, WNOHANG), -1) << "it was ended, and reaped";
+        EXPECT_TRUE(Logged("The dialogs' process didn't end with its line, so it is ended"));
+        EndProcess();
+    }
+}
+
+// Heard as the game plays, not only at the next dialog: what showed is shown again by a new process.
+TEST_F(DialogsTest, AGoneProcessIsHeardOnceAFrame) {
+    dialogs->Show("Tessel", "a value can't be read");
+    Sent();
+    EndProcess();
+    dialogs->Update();
+    EXPECT_TRUE(Logged("The dialogs' process is gone, so what it showed is shown again"));
+    EXPECT_EQ(starts, 2);
+    EXPECT_EQ(Showing().dialog.text, "a value can't be read");
 }
 
 // A signal to end while the game waits for a dialog ends the wait; one that came with the answer ends the next wait.

@@ -1,7 +1,7 @@
-#include "engine/render/DialogServer.h"
+#include "app/dialogs/DialogServer.h"
 
+#include "app/dialogs/DialogText.h"
 #include "engine/render/DialogWire.h"
-#include "engine/render/Dialogs.h"
 #include "engine/render/backend/DesktopWindow.h"
 
 #include <SDL.h>
@@ -15,35 +15,14 @@
 #include <cerrno>
 #include <csignal>
 #include <optional>
-#include <sstream>
 #include <string_view>
 
-namespace engine::DialogServer {
+namespace Tessel::DialogServer {
 namespace {
 
-// Each line of a message as a sentence of its own, in short lines: the desktop's dialog doesn't wrap.
-std::string AsSentences(const std::string& text) {
-    constexpr std::size_t LineLength = 60;
-    std::istringstream lines(text);
-    std::string shown;
-    for (std::string line; std::getline(lines, line);) {
-        if (line.empty())
-            continue;
-        if (line.front() >= 'a' && line.front() <= 'z')
-            line.front() = static_cast<char>(line.front() - 'a' + 'A');
-        if (line.back() != '.')
-            line += '.';
-        for (std::size_t lineStart = 0; line.size() - lineStart > LineLength;) {
-            const std::size_t space = line.rfind(' ', lineStart + LineLength);
-            if (space == std::string::npos || space <= lineStart)
-                break;
-            line[space] = '\n';
-            lineStart = space + 1;
-        }
-        shown += (shown.empty() ? "" : "\n\n") + line;
-    }
-    return shown;
-}
+using engine::Dialogs;
+namespace DialogWire = engine::DialogWire;
+namespace DesktopWindow = engine::DesktopWindow;
 
 Uint32 KeyFlags(Dialogs::Key key) {
     switch (key) {
@@ -56,7 +35,7 @@ Uint32 KeyFlags(Dialogs::Key key) {
 }
 
 // The library shows each dialog from a process of its own, and says only this when that process ends without an
-// answer: the dialog was shown, and went without a button, as when its window was destroyed under it.
+// answer: the dialog was shown, and went unanswered, as when its window was destroyed under it, or it crashed.
 bool EndedWhileShown() {
     return std::string_view(SDL_GetError()) == "msgbox child process failed";
 }
@@ -66,7 +45,7 @@ int ShowAndWait(const Dialogs::Dialog& shown, SDL_Window* over) {
     std::vector<SDL_MessageBoxButtonData> buttons;
     for (const Dialogs::Button& button : shown.buttons)
         buttons.push_back({KeyFlags(button.key), static_cast<int>(buttons.size()), button.text.c_str()});
-    const std::string text = AsSentences(shown.text);
+    const std::string text = DialogText::AsSentences(shown.text);
     const SDL_MessageBoxData dialog{SDL_MESSAGEBOX_WARNING | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
                                     over,
                                     shown.title.c_str(),
@@ -77,7 +56,7 @@ int ShowAndWait(const Dialogs::Dialog& shown, SDL_Window* over) {
     int button = Dialogs::NoButton;
     SDL_ClearError();
     if (SDL_ShowMessageBox(&dialog, &button) != 0)
-        return EndedWhileShown() ? Dialogs::NoButton : Dialogs::NotShown;
+        return EndedWhileShown() ? DialogWire::EndedUnanswered : Dialogs::NotShown;
     return button;
 }
 
@@ -87,16 +66,18 @@ void EndDialog(int) {
 }
 
 // One dialog, in a process group of its own, so that whatever the library starts to show it goes with it. It goes
-// with the process that shows the dialogs however that ends, also when it is killed with the game's whole group.
+// with the process that shows the dialogs however that ends, also when it is killed with the game's whole group. It
+// holds nothing of the line, which closes at once when the process that shows the dialogs is gone.
 class Shown {
 public:
-    explicit Shown(const DialogWire::Request& request) : ticket(request.ticket) {
+    Shown(const DialogWire::Request& request, int line) : ticket(request.ticket) {
         int ends[2];
         if (pipe2(ends, O_CLOEXEC) != 0)
             return;
         const pid_t server = getpid();
         process = fork();
         if (process == 0) {
+            close(line);
             setpgid(0, 0);
             std::signal(SIGHUP, EndDialog);
             prctl(PR_SET_PDEATHSIG, SIGHUP);
@@ -116,6 +97,8 @@ public:
         fcntl(ends[0], F_SETFL, O_NONBLOCK);
         answer = ends[0];
         ended = static_cast<int>(syscall(SYS_pidfd_open, process, 0));
+        if (ended < 0)
+            DialogWire::Send(line, DialogWire::Reply{ticket, DialogWire::Unwatched, errno});
     }
     ~Shown() {
         if (process > 0) {
@@ -136,19 +119,16 @@ public:
     // One that becomes readable once its process has ended, with an answer or without: the library's own process,
     // which shows the dialog, holds the answer's other end open, so a kill of this one alone wouldn't close it.
     int Ended() const { return ended; }
-    // Its process ended without one: killed by someone, the dialog went without a button and is asked again; one that
-    // failed by itself, as in a crash, would fail so again, and the dialog couldn't be shown.
+    // Its process ended without one, killed or crashed, and the dialog went unanswered: whoever sent it may show it
+    // again.
     int ReadAnswer() {
         if (answer < 0)
             return Dialogs::NotShown;
         int button = Dialogs::NoButton;
         if (read(answer, &button, sizeof button) == sizeof button)
             return button;
-        int status = 0;
-        reaped = waitpid(process, &status, 0) == process;
-        const bool killed = reaped && WIFSIGNALED(status) &&
-                            (WTERMSIG(status) == SIGKILL || WTERMSIG(status) == SIGTERM || WTERMSIG(status) == SIGINT);
-        return killed ? Dialogs::NoButton : Dialogs::NotShown;
+        reaped = waitpid(process, nullptr, 0) == process;
+        return DialogWire::EndedUnanswered;
     }
 
     const Dialogs::Ticket ticket;
@@ -186,7 +166,7 @@ void Serve(int line) {
             if (shown)
                 DialogWire::Send(line, DialogWire::Reply{shown->ticket, Dialogs::NoButton});
             shown.reset();
-            shown.emplace(*request);
+            shown.emplace(*request, line);
             if (shown->Answer() < 0) {
                 DialogWire::Send(line, DialogWire::Reply{shown->ticket, Dialogs::NotShown});
                 shown.reset();
@@ -197,4 +177,4 @@ void Serve(int line) {
     _exit(0);
 }
 
-} // namespace engine::DialogServer
+} // namespace Tessel::DialogServer
