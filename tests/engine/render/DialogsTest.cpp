@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -378,6 +379,19 @@ TEST_F(DialogsTest, AGoneProcessIsHeardOnceAFrame) {
     EXPECT_TRUE(Logged("The dialogs' process is gone, so what it showed is shown again"));
     EXPECT_EQ(starts, 2);
     EXPECT_EQ(Showing().dialog.text, "a value can't be read");
+}
+
+// Where the program can't follow a dialog's own process, the dialog shows all the same, and the log says why it would
+// be heard gone only once its window goes.
+TEST_F(DialogsTest, WhatTheProgramCantFollowItSays) {
+    const Ticket told = dialogs->Show("Tessel", "a value can't be read");
+    const Ticket shown = Showing().ticket;
+    DialogWire::Send(process, DialogWire::Reply{shown, DialogWire::Unwatched, EPERM});
+    EXPECT_EQ(dialogs->Showing(), told);
+    EXPECT_TRUE(Logged("The dialogs' process can't hear a dialog's own process end, only its window go: " +
+                       std::string(std::strerror(EPERM))));
+    Answer(shown, 0);
+    EXPECT_EQ(dialogs->Answer(told), 0);
 }
 
 // A signal to end while the game waits for a dialog ends the wait; one that came with the answer ends the next wait.
