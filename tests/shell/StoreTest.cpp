@@ -12,10 +12,17 @@
 #include "shell/prefs/PresistentService.h"
 #include "support/EngineTest.h"
 
+#include <algorithm>
+
 namespace Tessel::Framework::MatchGame::test {
 namespace {
 
 using namespace engine;
+
+// Taken for text as it is by grep, a terminal and a dialog alike.
+bool IsPrintableAscii(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return c >= ' ' && c <= '~'; });
+}
 
 class Store : public engine::test::EngineTest {
 protected:
@@ -111,6 +118,45 @@ TEST_F(Store, AValueThatCannotBeDecodedIsDamagedAndTheSaveIsKeptOnceWhenItIsFoun
     SaveFile kept(copy, SaveFile::Access::LookOnly);
     for (const auto& [key, text] : before)
         EXPECT_EQ(kept.Read(key), text) << key;
+}
+
+// A flaw that changes one character of a stored text deciphers its first block to junk, which the parser quotes in its
+// error. The first 16 characters carry the first 12 bytes of that block: a change there also flips a bit of the next
+// block's text, and leaves its padding sound, so the parser does get the junk.
+TEST_F(Store, AValueThatDeciphersToJunkIsWarnedOfAndToldInPrintableText) {
+    const engine::test::TempFolder folder;
+    ApplicationOptions options = engine::test::HeadlessOptions();
+    options.savePath = folder / "save.db";
+    Launch(options);
+    ReadSettings();
+    KeyValueStore& store = Global<KeyValueStore>();
+    std::vector<std::string> told;
+    store.SetTroubleReport([&](const std::string& message) { told.push_back(message); });
+    PlayerPrefService prefs;
+    prefs.UserPrefs().Set("name", std::string("a pear, a plum and a quince"));
+    const std::string sound = *store.Get("mww@7.name");
+
+    ExpectError("a saved value is damaged; the save as it was is kept as");
+    constexpr int Flaws = 16;
+    for (int at = 0; at < Flaws; ++at) {
+        std::string damaged = sound;
+        damaged[at] = damaged[at] == 'A' ? 'B' : 'A';
+        store.Set(Format("mww@7.name{}", at), damaged);
+        EXPECT_TRUE(prefs.UserPrefs().IsDamaged(Format("name{}", at))) << at;
+    }
+    store.Commit();
+
+    std::vector<std::string> warnings;
+    std::ranges::copy_if(Lines(), std::back_inserter(warnings), [](const std::string& line) {
+        return line.find("is damaged and can't be read") != line.npos;
+    });
+    ASSERT_EQ(warnings.size(), std::size_t{Flaws});
+    EXPECT_TRUE(Logged("last read: '\\x")) << "some of the junk is bytes that are not text";
+    ASSERT_FALSE(told.empty());
+    for (const std::string& text : warnings)
+        EXPECT_TRUE(IsPrintableAscii(text)) << testing::PrintToString(text);
+    for (const std::string& text : told)
+        EXPECT_TRUE(IsPrintableAscii(text)) << testing::PrintToString(text);
 }
 
 TEST_F(Store, ASaveIsSetAsideWholeOnlyWhenItHoldsValuesAndTheKeyOpensNoneOfThem) {

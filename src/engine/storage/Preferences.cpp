@@ -88,7 +88,8 @@ void Preferences::NoteDamaged(std::string_view key, const std::exception& error)
     // Some values are read every frame.
     if (!damaged.emplace(key).second)
         return;
-    Log::Warning("The saved value \"{}\" is damaged and can't be read: {}", key, error.what());
+    // Why it can't be read may quote what it deciphers to, which is junk.
+    Log::Warning("The saved value \"{}\" is damaged and can't be read: {}", key, Printable(error.what()));
     // The game goes on without what was written there, whether or not it is ever written over.
     Store().KeepCopy(Store().WhyKept(FullKey(key)), FullKey(key));
 }

@@ -73,6 +73,28 @@ TEST(Texts, NumbersAreParsedWholeAndFormattedPlainly) {
     EXPECT_EQ(FloatText(0.99f) + " " + FloatText(5) + " " + FloatText(1 / 3.0f), "0.99 5 0.3333333");
 }
 
+TEST(Texts, BytesThatAreNotTextAreWrittenAsEscapes) {
+    using namespace std::string_literals;
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string printable;
+    } cases[] = {
+        {"plain text", R"(a "pear" \x41, 5% off {0})", R"(a "pear" \x41, 5% off {0})"},
+        {"text in other scripts", "苹果 é Ж 🍐", "苹果 é Ж 🍐"},
+        {"control characters", "a\0b\x1b[2J\t\n\x7f"s, R"(a\x00b\x1b[2J\x09\x0a\x7f)"},
+        {"a control character beyond ASCII", "\xc2\x9b[0m", R"(\xc2\x9b[0m)"},
+        {"a lone continuation byte", "\x80", R"(\x80)"},
+        {"bytes that never start a character", "\xc0\xaf \xff", R"(\xc0\xaf \xff)"},
+        {"a character cut short", "\xe8\x8b苹 \xe8\x8b", R"(\xe8\x8b苹 \xe8\x8b)"},
+        {"a surrogate", "\xed\xa0\x80", R"(\xed\xa0\x80)"},
+        {"beyond the last character", "\xf4\x90\x80\x80", R"(\xf4\x90\x80\x80)"},
+        {"a character written too long", "\xe0\x80\xaf", R"(\xe0\x80\xaf)"},
+    };
+    for (const auto& [what, bytes, printable] : cases)
+        EXPECT_EQ(Printable(bytes), printable) << what;
+}
+
 TEST(Dates, FollowTheCalendarAndStopAtItsEdges) {
     EXPECT_EQ(DateTime(1970, 1, 1).Ticks(), 621355968000000000);
     EXPECT_EQ(DateTime(2026, 3, 1).DayOfWeek(), 0);
