@@ -1,0 +1,289 @@
+#!/usr/bin/env python3
+"""Troubles the real program that shows the game's dialogs, and the processes that it starts to show each one, and the
+game goes on without waiting on them. The program stopped, the game still ends in order at a signal to end, ending the
+program, and leaves no process behind. The program killed while the message of a damaged save shows at launch, a new
+one shows that message again while the game plays. On a full disk, the close's question is asked again when the dialog's own process
+crashes, when the library's process that draws it crashes, and when the program is killed twice in a row; only after
+three dialogs in a row went without an answer does the game give up asking, and close without saving.
+
+Usage: dialogs_never_hold_up_the_game.py PROGRAM [--window-manager COMMAND], on a display of its own, as root or where
+user namespaces may be made. The display is bare unless a window manager is named."""
+
+import argparse
+import contextlib
+import os
+import shlex
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+from desktop import (GOING, Game, SmallDisk, answer, buttons, in_own_mounts, living, no_windows_left, parents_of_all,
+                     saved, starts_and_ends, wait_until, watchdog, windows)
+from dialogs_go_with_the_game import damaged_save
+from dialogs_stay_over_the_game import window_manager
+from quit_on_a_full_disk import AGAIN, CHANGE, quit_on_full_disk, shown_last
+
+PROGRAM_NAME = "tessel-dialogs"
+ENDED = "The dialogs' process didn't end with its line, so it is ended"
+GONE = "The dialogs' process is gone, so what it showed is shown again"
+UNANSWERED = "A dialog went without an answer, so what it showed is shown again"
+GAVE_UP = "3 dialogs in a row went without an answer, so none can show the player"
+CLOSED_UNSAVED = "No question can be shown, so the game closes without saving"
+
+# The dialogs' processes that the script stopped, which a game that hangs or ends too soon may leave: the script ends
+# them itself.
+stopped_programs = []
+
+
+def state(process):
+    """Its state as the kernel has it (R, S, T, Z...); nothing once it is gone."""
+    with contextlib.suppress(OSError):
+        return Path(f"/proc/{process}/stat").read_text().rsplit(")", 1)[1].split()[0]
+    return None
+
+
+def dialogs_programs(game):
+    """The game's children that run the program that shows its dialogs, and have not ended."""
+    def runs_it(child):
+        with contextlib.suppress(OSError):
+            return Path(f"/proc/{child}/comm").read_text().strip() == PROGRAM_NAME and state(child) not in ("Z", None)
+        return False
+
+    return [child for child, parent in parents_of_all().items() if parent == game.process.pid and runs_it(child)]
+
+
+def dialogs_program(game):
+    """The game's one process that shows its dialogs."""
+    def found():
+        if game.process.poll() is not None:
+            sys.exit(f"{game.text()}\nthe game ended while its dialogs' process was looked for")
+        programs = dialogs_programs(game)
+        return len(programs) == 1 and programs[0]
+
+    return wait_until(found, "the game's dialogs' process")
+
+
+def libraries_process(own):
+    """What the desktop's library started from the dialog's own process to draw the dialog."""
+    return wait_until(lambda: [child for child, parent in parents_of_all().items() if parent == own],
+                      "the library's process of the dialog on the screen")[0]
+
+
+def viewable(window):
+    return "IsViewable" in subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True).stdout
+
+
+class Shown:
+    """A dialog on the screen, with the processes that show it: the dialogs' process, the dialog's own, and the
+    library's that draws it."""
+
+    def __init__(self, window, count, program, own, library):
+        self.window, self.count, self.program, self.own, self.library = window, count, program, own, library
+
+    @staticmethod
+    def on_screen(game, count, instead_of=None):
+        """The game's dialog once it shows drawn with this many buttons, by processes that are not those of the one
+        that it comes instead of, which are gone. By its processes alone: a window of a new connection to the display
+        may have the id that one of a closed connection had."""
+        def drawn():
+            if game.process.poll() is not None:
+                sys.exit(f"{game.text()}\nthe game ended where its dialog should show")
+            if instead_of and living([instead_of.own, instead_of.library]):
+                return None
+            own, programs = game.showing(), dialogs_programs(game)
+            if len(own) != 1 or len(programs) != 1 or (instead_of and own[0] == instead_of.own):
+                return None
+            for window in windows()["dialogs"]:
+                if viewable(window) and len(buttons(window)) == count:
+                    return window, programs[0], own[0]
+            return None
+
+        what = "a dialog" if instead_of is None else "the dialog back on the screen, shown anew"
+        window, program, own = wait_until(drawn, f"{what} with {count} buttons")
+        return Shown(window, count, program, own, libraries_process(own))
+
+
+def shown_again(game, shown, troubling, words, how):
+    """Troubles what shows the dialog: a dialog with the same buttons comes back, shown anew, and the game says these
+    words once more. It comes from a new dialogs' process only where the game says that the one before is gone. The
+    dialog back, and the time that it took."""
+    said = game.text().count(words)
+    began = time.monotonic()
+    troubling()
+    again = Shown.on_screen(game, shown.count, shown)
+    took = time.monotonic() - began
+    if game.text().count(words) <= said:
+        sys.exit(f"{game.text()}\nthe dialog came back when {how}, but the game did not say \"{words}\"")
+    if (new := again.program != shown.program) != (words == GONE):
+        sys.exit(f"{game.text()}\nthe dialog came back when {how}, from {'a new' if new else 'the same'} dialogs' "
+                 "process")
+    return again, took
+
+
+def ended_with_the_program_stopped(program, folder):
+    """The game's dialogs' process stopped, a signal to end ends the game in order all the same, which ends that
+    process, and leaves none that it started."""
+    game = Game(program, Path(folder) / "stopped", folder)
+    game.started()
+    program_process = dialogs_program(game)
+    stopped_programs.append(program_process)
+    os.kill(program_process, signal.SIGSTOP)
+    wait_until(lambda: state(program_process) == "T", "the stop of the dialogs' process")
+    started = game.started_processes()
+    began = time.monotonic()
+    game.signal(signal.SIGTERM)
+    code = game.ended()
+    took = time.monotonic() - began
+    if code != 0:
+        sys.exit(f"{game.text()}\nthe game ended with {code} at a signal with its dialogs' process stopped")
+    if not game.says(ENDED):
+        sys.exit(f"{game.text()}\nthe game did not say that it ended its stopped dialogs' process")
+    wait_until(lambda: not living(started), "the end of the processes that the game started", GOING)
+    no_windows_left("after the game ended with its dialogs' process stopped")
+    return took
+
+
+def damaged_save_told_again(program, folder):
+    """The game's dialogs' process killed while the message of a damaged save shows at launch: the game says so, and
+    a new process shows the message again."""
+    game = Game(program, damaged_save(Path(folder) / "damaged"), folder)
+    game.window()
+    shown = Shown.on_screen(game, 1)
+    told = shown_last(game)
+    if "is damaged" not in told or "save.db.damaged" not in told:
+        sys.exit(f"{game.text()}\nthe dialog at launch doesn't say that the save is damaged and where it is kept")
+    again, took = shown_again(game, shown, lambda: os.kill(shown.program, signal.SIGKILL), GONE,
+                              "the dialogs' process was killed")
+    if shown_last(game) != told:
+        sys.exit(f"{game.text()}\nthe dialog that came back shows something else than the damaged save")
+    game.signal(signal.SIGTERM)
+    if game.ended() != 0:
+        sys.exit(f"{game.text()}\nthe game did not end in order after its message was shown again")
+    no_windows_left("after the message of the damaged save was shown again")
+    return took
+
+
+def went_without_an_answer(game):
+    """How often the game said that a dialog went without an answer, its own process's or its program's."""
+    text = game.text()
+    return text.count(UNANSWERED) + text.count(GONE)
+
+
+def tried_again(game, shown):
+    """The player presses Escape at the close's question, which tries again on the full disk, and is asked again: an
+    answer, after which the dialogs that went without one count anew. The log may leave out the question asked again,
+    where it reads as the one before it."""
+    before = went_without_an_answer(game)
+    answer(shown.window, "Escape")
+    again = Shown.on_screen(game, 2, shown)
+    if not game.says(AGAIN) or went_without_an_answer(game) != before:
+        sys.exit(f"{game.text()}\nthe question was not asked again as an answer after a try on the full disk")
+    return again
+
+
+def crashed(shown):
+    return lambda: os.kill(shown.own, signal.SIGSEGV)
+
+
+def library_crashed(shown):
+    return lambda: os.kill(shown.library, signal.SIGSEGV)
+
+
+def killed(shown):
+    return lambda: os.kill(shown.program, signal.SIGKILL)
+
+
+def asked_again_at_each_trouble(program, disk, folder):
+    """The close's question on the full disk is asked again when the dialog's own process crashes, when the library's
+    crashes, and when the dialogs' process is killed twice in a row, each time with the player's try after it. Then
+    three crashes in a row of the dialog's own process: the game gives up asking, and closes without saving. How long
+    each question took to come back, and the game to end after the last crash."""
+    unsaved = saved(disk.folder, CHANGE)
+    game = quit_on_full_disk(program, disk, folder)
+    shown = Shown.on_screen(game, 2)
+    times = {}
+    for run in (((crashed, UNANSWERED, "the dialog's own process crashed"),),
+                ((library_crashed, UNANSWERED, "the library's process crashed"),),
+                ((killed, GONE, "the dialogs' process was killed"),
+                 (killed, GONE, "the dialogs' process was killed again, in a row"))):
+        for troubles, words, how in run:
+            shown, times[how] = shown_again(game, shown, troubles(shown), words, how)
+        shown = tried_again(game, shown)
+    for crash in (1, 2):
+        how = f"the dialog's own process crashed, {crash} in a row"
+        shown, times[how] = shown_again(game, shown, crashed(shown), UNANSWERED, how)
+    if game.says(CLOSED_UNSAVED):
+        sys.exit(f"{game.text()}\nthe game gave up asking before three dialogs in a row went without an answer")
+    started = game.started_processes()
+    began = time.monotonic()
+    crashed(shown)()
+    code = game.ended()
+    ended = time.monotonic() - began
+    if code != 0:
+        sys.exit(f"{game.text()}\nthe game ended with {code} after three dialogs in a row went without an answer")
+    if not game.says(GAVE_UP) or not game.says(CLOSED_UNSAVED):
+        sys.exit(f"{game.text()}\nthe game did not say that it gave up asking and closes without saving")
+    wait_until(lambda: not living(started), "the end of the processes that the game started", GOING)
+    no_windows_left("after the game gave up asking")
+    disk.free()
+    if saved(disk.folder, CHANGE) != unsaved:
+        sys.exit(f"{game.text()}\na change is in the save that the game closed without")
+    return times, ended
+
+
+def in_step(step, *arguments):
+    """What the step gives; where it fails, the script ends naming it."""
+    try:
+        return step(*arguments)
+    except SystemExit as failure:
+        sys.exit(f"{failure.code}\nin the step: {' '.join(step.__doc__.split(':')[0].split('.')[0].split())}")
+
+
+def arguments():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("program")
+    parser.add_argument("--window-manager", metavar="COMMAND", help="none unless named")
+    return parser.parse_args()
+
+
+def main():
+    in_own_mounts()
+    watchdog(300)
+    options = arguments()
+    program = options.program
+    with tempfile.TemporaryDirectory() as folder:
+        disk = SmallDisk(Path(folder) / "save")
+        manager = None
+        try:
+            if options.window_manager:
+                with (Path(folder) / "window-manager.log").open("w") as log:
+                    manager = window_manager(shlex.split(options.window_manager), log)
+            ended = in_step(ended_with_the_program_stopped, program, folder)
+            print(f"with its dialogs' process stopped, the game ended in {ended:.2f} s after the signal", flush=True)
+            back = in_step(damaged_save_told_again, program, folder)
+            print(f"the damaged save's message was back {back:.2f} s after the dialogs' process was killed", flush=True)
+            starts_and_ends(program, disk.folder, folder, "the first launch")
+            times, ended = in_step(asked_again_at_each_trouble, program, disk, folder)
+            for how, took in times.items():
+                print(f"the close's question was back {took:.2f} s after {how}", flush=True)
+            print(f"the game closed without saving {ended:.2f} s after the third crash in a row", flush=True)
+        finally:
+            Game.kill_all()
+            for process in living(stopped_programs):
+                with contextlib.suppress(ProcessLookupError):
+                    os.kill(process, signal.SIGKILL)
+            if manager:
+                manager.kill()
+                manager.wait()
+            disk.remove()
+    print("the game ended in order with its dialogs' process stopped, and ended that; a message at launch came back "
+          "from a new dialogs' process when that one was killed; the close's question came back when the dialog's own "
+          "process or the library's crashed, or the dialogs' process was killed twice in a row, and after three "
+          "dialogs in a row without an answer the game closed without saving")
+
+
+if __name__ == "__main__":
+    main()
