@@ -2,9 +2,10 @@
 """Troubles the real program that shows the game's dialogs, and the processes that it starts to show each one, and the
 game goes on without waiting on them. The program stopped, the game still ends in order at a signal to end, ending the
 program, and leaves no process behind. The program killed while the message of a damaged save shows at launch, a new
-one shows that message again while the game plays. On a full disk, the close's question is asked again when the dialog's own process
-crashes, when the library's process that draws it crashes, and when the program is killed twice in a row; only after
-three dialogs in a row went without an answer does the game give up asking, and close without saving.
+one shows that message again while the game plays. On a full disk, the close's question is asked again when the
+dialog's own process crashes, when the library's process that draws it crashes, and when the program is killed twice
+in a row; only after three dialogs in a row went without an answer does the game give up asking, and close without
+saving.
 
 Usage: dialogs_never_hold_up_the_game.py PROGRAM [--window-manager COMMAND], on a display of its own, as root or where
 user namespaces may be made. The display is bare unless a window manager is named."""
