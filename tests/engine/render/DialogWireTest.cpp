@@ -23,8 +23,12 @@ protected:
 
 // What the game sends is never more than the program takes, and what is cut of a text ends where a character does.
 TEST_F(DialogWireTest, ARequestIsNeverLongerThanAnyDialog) {
-    DialogWire::Request request{7, {"Tessel", std::string(DialogWire::MostBytes, 'x') + "\xC3\xA9", {{"OK"}}}, 42};
-    request.dialog.text.insert(DialogWire::MostBytes - 40, "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9");
+    std::string filler(DialogWire::MostBytes, 'x');
+    filler.insert(DialogWire::MostBytes - 40, "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9");
+    DialogWire::Request request;
+    request.ticket = 7;
+    request.window = 42;
+    request.dialog = {"Tessel", std::move(filler), {{"OK"}}};
     const std::string bytes = DialogWire::Encode(request);
     EXPECT_LE(bytes.size(), DialogWire::MostBytes + sizeof(std::uint32_t));
 

@@ -279,8 +279,9 @@ TEST_F(DialogsTest, ADialogThatGoesUnansweredIsShownAgainUntilTooManyInARowDo) {
         const Ticket again = dialogs->Show("Tessel", "save again?", Question);
         for (int gone = 1; gone <= Dialogs::MostUnanswered; ++gone) {
             goUnanswered(Showing().ticket);
-            if (gone < Dialogs::MostUnanswered)
+            if (gone < Dialogs::MostUnanswered) {
                 EXPECT_FALSE(dialogs->Answer(again)) << "an answer starts the count anew, at " << gone;
+            }
         }
         EXPECT_EQ(dialogs->Answer(again), Dialogs::NotShown);
         EXPECT_TRUE(Logged("dialogs in a row went without an answer, so none can show the player: save again?"));
@@ -301,10 +302,10 @@ TEST_F(DialogsTest, ADialogThatGoesUnansweredIsShownAgainUntilTooManyInARowDo) {
 // whole, only the newest is sent, which says all that they did.
 TEST_F(DialogsTest, AProcessThatDoesNotReadHoldsNothingUp) {
     constexpr int Told = 40;
-    const std::string long_(4096, 'x');
-    auto telling = std::async(std::launch::async, [this, &long_] {
+    const std::string filler(4096, 'x');
+    auto telling = std::async(std::launch::async, [this, &filler] {
         for (int told = 1; told <= Told; ++told)
-            dialogs->Show("Tessel", "message " + std::to_string(told) + " " + long_);
+            dialogs->Show("Tessel", "message " + std::to_string(told) + " " + filler);
     });
     const bool told = telling.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
     EXPECT_TRUE(told) << "telling waited for a line that nobody reads";
