@@ -22,7 +22,12 @@ void LogTest::ExpectError(std::string text) {
 }
 
 bool LogTest::Logged(std::string_view text) const {
-    return std::ranges::any_of(recentLines, [&](const std::string& line) { return line.find(text) != line.npos; });
+    return TimesLogged(text) > 0;
+}
+
+int LogTest::TimesLogged(std::string_view text) const {
+    return static_cast<int>(
+        std::ranges::count_if(recentLines, [&](const std::string& line) { return line.find(text) != line.npos; }));
 }
 
 void LogTest::OnLine(LogLevel level, std::string_view line) {

@@ -18,6 +18,8 @@ protected:
     void ExpectError(std::string text);
     // Whether a line of any level has contained this text.
     bool Logged(std::string_view text) const;
+    // How many lines of any level have, as far back as they are kept.
+    int TimesLogged(std::string_view text) const;
     // The lines of every level so far, the newest last, as far back as they are kept.
     const std::deque<std::string>& Lines() const { return recentLines; }
     // How many errors, expected or not, have been logged so far.

@@ -170,6 +170,8 @@ void Serve(int line) {
             if (shown->Answer() < 0) {
                 DialogWire::Send(line, DialogWire::Reply{shown->ticket, Dialogs::NotShown});
                 shown.reset();
+            } else {
+                DialogWire::Send(line, DialogWire::Reply{shown->ticket, DialogWire::Taken});
             }
         }
     }

@@ -24,6 +24,8 @@ enum Said : std::int32_t {
     EndedUnanswered = -3,
     // It shows, but the program can't hear its process end until its window goes; `error` says why.
     Unwatched = -4,
+    // The program has it, and shows it: a program that says so of no dialog that it is sent doesn't read its line.
+    Taken = -5,
 };
 
 struct Request {

@@ -1,6 +1,7 @@
 #include "engine/render/Dialogs.h"
 
 #include "engine/app/Application.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/render/DialogWire.h"
 #include "engine/render/Display.h"
@@ -26,7 +27,7 @@
 
 namespace engine {
 
-Dialogs::Dialogs() : Dialogs([this] { return StartProgram(); }) {}
+Dialogs::Dialogs() : Dialogs(&Dialogs::StartProgram) {}
 
 Dialogs::Dialogs(Start starter) : start(std::move(starter)) {
     program = Started();
@@ -75,6 +76,7 @@ Dialogs::Program Dialogs::StartProgram() {
 // Its end of the line never waits for the process to read.
 Dialogs::Program Dialogs::Started() {
     const Program started = start();
+    ++programs;
     if (started.line >= 0 && fcntl(started.line, F_SETFL, fcntl(started.line, F_GETFL) | O_NONBLOCK) != 0)
         Log::Warning("The line to the dialogs' process may wait for it: {}", std::strerror(errno));
     return started;
@@ -136,6 +138,7 @@ Dialogs::Dialog Dialogs::Together(const std::vector<Message>& messages) {
 void Dialogs::SendUnseen() {
     const Dialog together = Together(unseen);
     carrier = ++last;
+    untakenSince = std::chrono::steady_clock::now();
     if (Send(*carrier, together)) {
         Log::Info("The player is shown: {}", together.text);
         return;
@@ -222,6 +225,16 @@ bool ReapedWithin(pid_t process, std::chrono::milliseconds patience) {
 
 } // namespace
 
+// Where the game waits for a dialog, a process that doesn't take it holds the game up: it is let go, and a new one
+// shows the dialog.
+void Dialogs::NoticeUntaken() {
+    using namespace std::chrono;
+    if (!carrier || !untakenSince || steady_clock::now() - *untakenSince < seconds(TakingSeconds))
+        return;
+    LetGo();
+    WentUnanswered(Format("The dialogs' process took no dialog in {} s", TakingSeconds));
+}
+
 // Its dialogs go with it. A closed line tells the process to end, and it does at once; one that is stopped, or
 // doesn't read, is given a moment and then ended, so that it never holds up the game's end.
 void Dialogs::LetGo() {
@@ -303,6 +316,7 @@ std::optional<int> Dialogs::Await(Ticket ticket) {
         if (window)
             window->DrawAgain(); // Its scene may be gone, as at the close.
         Receive(EventsEveryMilliseconds);
+        NoticeUntaken();
     }
 }
 
@@ -352,11 +366,14 @@ bool Dialogs::Receive(int waitMilliseconds, int wake) {
             return false;
         if (waits[1].revents != 0)
             return true;
-        if ((waits[0].revents & POLLOUT) != 0 && !Flush()) {
-            Gone();
+        // First what came, which an answer may be among, however the line ends; then what it heard may have changed
+        // the line, which is looked at again.
+        if ((waits[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
+            if (!Hear())
+                Gone();
             continue;
         }
-        if ((waits[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0 && !Hear())
+        if ((waits[0].revents & POLLOUT) != 0 && !Flush())
             Gone();
     }
 }
@@ -364,6 +381,7 @@ bool Dialogs::Receive(int waitMilliseconds, int wake) {
 // What has come, each reply in turn; false once the line is closed, after what came before that.
 bool Dialogs::Hear() {
     const int line = program.line;
+    const unsigned heard = programs;
     bool open = true;
     for (char bytes[256];;) {
         const ssize_t got = recv(line, bytes, sizeof bytes, 0);
@@ -375,8 +393,8 @@ bool Dialogs::Hear() {
         if (!open || errno != EINTR)
             break;
     }
-    // A reply may start a new process, which has a line of its own.
-    while (program.line == line) {
+    // A reply may let the process go, and start a new one, whose line is another even where its number is the same.
+    while (programs == heard && program.line == line) {
         const auto reply = DialogWire::TakeReply(received);
         if (!reply)
             return open;
@@ -393,6 +411,9 @@ void Dialogs::OnReply(const DialogWire::Reply& reply) {
     }
     // The answer of one that a later dialog took the place of, showing what it showed, is that dialog's.
     if (reply.ticket != carrier)
+        return;
+    untakenSince.reset();
+    if (reply.button == DialogWire::Taken)
         return;
     if (reply.button == DialogWire::EndedUnanswered) {
         WentUnanswered("A dialog went without an answer");
@@ -455,9 +476,11 @@ void Dialogs::TellAndWait(const std::string& title, const std::string& text) {
     const EndAtSignals signals;
     Dialogs dialogs;
     const Ticket ticket = dialogs.Show(title, text);
+    constexpr int WaitMilliseconds = 100;
     while (!dialogs.Answer(ticket)) {
-        if (dialogs.Receive(-1, signals.Wake()))
+        if (dialogs.Receive(WaitMilliseconds, signals.Wake()))
             return;
+        dialogs.NoticeUntaken();
     }
 }
 

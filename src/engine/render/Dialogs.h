@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -59,6 +60,9 @@ public:
     // Dialogs in a row that may go without an answer, their process killed or crashed or their window destroyed,
     // before no dialog is taken to show: each is shown again, through a new process where that one is gone.
     static constexpr int MostUnanswered = 3;
+    // How long the game, where it waits for a dialog, waits for the process to take it: one that takes none in that
+    // time, as one that is stopped, is taken as gone.
+    static constexpr int TakingSeconds = 5;
 
     // Through `tessel-dialogs` in the game's program folder.
     Dialogs();
@@ -70,7 +74,8 @@ public:
     Dialogs(const Dialogs&) = delete;
     Dialogs& operator=(const Dialogs&) = delete;
 
-    // Once a frame: hears what the process says, sends what waits for its line, and notices it gone. Never waits.
+    // Once a frame: hears what the process says, sends what waits for its line, and notices it gone. It waits on the
+    // process only where the line broke, and then for a moment at most.
     void Update();
     // Returns at once. `text` is a message as the log has it, or several, one to a line; each line is shown beginning
     // with a capital and ending with a full stop. With no buttons, it has an "OK".
@@ -116,6 +121,7 @@ private:
     bool Receive(int waitMilliseconds, int wake = -1);
     bool Hear();
     void OnReply(const DialogWire::Reply& reply);
+    void NoticeUntaken();
     void WentUnanswered(std::string_view how);
     void Gone();
     void LetGo();
@@ -129,6 +135,10 @@ private:
     // that, the newest dialog, whose request takes the place of an older one that waits whole.
     std::string sending, waiting;
     std::string received;
+    // Of the processes started, the one at the line now.
+    unsigned programs = 0;
+    // When the dialog that shows was sent, until the process says that it has it.
+    std::optional<std::chrono::steady_clock::time_point> untakenSince;
     // Dialogs that went without an answer since the last answer.
     int unanswered = 0;
     Ticket last = 0; // of the messages, and of the dialogs that carry them

@@ -32,8 +32,13 @@ TEST_F(DialogWireTest, ARequestIsNeverLongerThanAnyDialog) {
     const std::string bytes = DialogWire::Encode(request);
     EXPECT_LE(bytes.size(), DialogWire::MostBytes + sizeof(std::uint32_t));
 
-    auto receiving = std::async(std::launch::async, [this] { return DialogWire::ReceiveRequest(ends[1]); });
-    ASSERT_EQ(send(ends[0], bytes.data(), bytes.size(), 0), static_cast<ssize_t>(bytes.size()));
+    // Where the program refuses it, the rest is refused too.
+    auto receiving = std::async(std::launch::async, [this] {
+        auto request = DialogWire::ReceiveRequest(ends[1]);
+        shutdown(ends[1], SHUT_RD);
+        return request;
+    });
+    ASSERT_EQ(send(ends[0], bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
     const auto received = receiving.get();
     ASSERT_TRUE(received);
     EXPECT_EQ(received->ticket, 7U);

@@ -13,6 +13,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <cstring>
 #include <future>
@@ -263,6 +265,8 @@ TEST_F(DialogsTest, ADialogThatGoesUnansweredIsShownAgainUntilTooManyInARowDo) {
             else
                 Answer(shown, DialogWire::EndedUnanswered);
         };
+        const std::string gaveUp = "dialogs in a row went without an answer, so none can show the player: save again?";
+        const int gaveUpBefore = TimesLogged(gaveUp);
         const Ticket question = dialogs->Show("Tessel", "save again?", Question);
         Ticket shown = Showing().ticket;
         for (int gone = 1; gone < Dialogs::MostUnanswered; ++gone) {
@@ -284,7 +288,11 @@ TEST_F(DialogsTest, ADialogThatGoesUnansweredIsShownAgainUntilTooManyInARowDo) {
             }
         }
         EXPECT_EQ(dialogs->Answer(again), Dialogs::NotShown);
-        EXPECT_TRUE(Logged("dialogs in a row went without an answer, so none can show the player: save again?"));
+        EXPECT_EQ(TimesLogged(gaveUp), gaveUpBefore + 1);
+
+        const Ticket later = dialogs->Show("Tessel", "save again?", Question);
+        goUnanswered(Showing().ticket);
+        EXPECT_FALSE(dialogs->Answer(later)) << "the count starts anew after it gave up";
     }
 
     endsAtStart = true;
@@ -341,6 +349,7 @@ TEST_F(DialogsTest, AProcessThatDoesNotReadHoldsNothingUp) {
 TEST_F(DialogsTest, TheEndWaitsOnlyAMomentForTheProcess) {
     for (const bool stopped : {true, false}) {
         SCOPED_TRACE(stopped ? "stopped" : "not reading");
+        const int endedBefore = TimesLogged("The dialogs' process didn't end with its line, so it is ended");
         pid_t child = -1;
         dialogs.emplace([this, &child]() -> Dialogs::Program {
             int ends[2] = {-1, -1};
@@ -366,20 +375,112 @@ TEST_F(DialogsTest, TheEndWaitsOnlyAMomentForTheProcess) {
             kill(child, SIGKILL);
         ending.wait();
         EXPECT_EQ(waitpid(child, nullptr, WNOHANG), -1) << "it was ended, and reaped";
-        EXPECT_TRUE(Logged("The dialogs' process didn't end with its line, so it is ended"));
+        if (kill(child, SIGKILL) == 0) // where it wasn't
+            waitpid(child, nullptr, 0);
+        EXPECT_EQ(TimesLogged("The dialogs' process didn't end with its line, so it is ended"), endedBefore + 1);
         EndProcess();
     }
 }
 
-// Heard as the game plays, not only at the next dialog: what showed is shown again by a new process.
+// Heard as the game plays, not only at the next dialog: what showed is shown again by a new process, and the gone one
+// is reaped.
 TEST_F(DialogsTest, AGoneProcessIsHeardOnceAFrame) {
+    pid_t child = -1;
+    dialogs.reset();
+    starts = 0;
+    dialogs.emplace([this, &child]() -> Dialogs::Program {
+        Dialogs::Program started = StartProcess();
+        if (starts > 1)
+            return started;
+        child = fork();
+        if (child == 0) {
+            for (;;)
+                pause();
+        }
+        started.process = child;
+        return started;
+    });
+    ASSERT_GT(child, 0);
     dialogs->Show("Tessel", "a value can't be read");
     Sent();
+    kill(child, SIGKILL);
     EndProcess();
-    dialogs->Update();
+    for (int frame = 0; frame < 500 && starts < 2; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        dialogs->Update();
+    }
     EXPECT_TRUE(Logged("The dialogs' process is gone, so what it showed is shown again"));
     EXPECT_EQ(starts, 2);
     EXPECT_EQ(Showing().dialog.text, "a value can't be read");
+    EXPECT_EQ(waitpid(child, nullptr, WNOHANG), -1) << "the gone one is left unreaped";
+    waitpid(child, nullptr, WNOHANG);
+}
+
+// A reply that comes in parts is read whole, and what came before the line closed is read before it: an answer is
+// never lost, nor one dialog that went unanswered taken for two.
+TEST_F(DialogsTest, WhatCameBeforeTheLineClosedIsHeard) {
+    const DialogWire::Reply reply{0, 0};
+    const auto inParts = [this](const DialogWire::Reply& whole) {
+        const auto* bytes = reinterpret_cast<const char*>(&whole);
+        ASSERT_EQ(send(process, bytes, 5, MSG_NOSIGNAL), 5);
+        dialogs->Update();
+        ASSERT_EQ(send(process, bytes + 5, sizeof whole - 5, MSG_NOSIGNAL), static_cast<ssize_t>(sizeof whole - 5));
+    };
+    const Ticket parts = dialogs->Show("Tessel", "a value can't be read");
+    inParts({Showing().ticket, reply.button});
+    EXPECT_EQ(dialogs->Answer(parts), 0) << "a reply in parts";
+
+    Restart();
+    const Ticket first = dialogs->Show("Tessel", "the first");
+    Sent();
+    Ticket last = 0;
+    for (int told = 0; told < 100; ++told)
+        last = dialogs->Show("Tessel", "more " + std::to_string(told) + " " + std::string(4096, 'x'));
+    Answer(last + 1, 0); // the dialog that carries the last, which waits in the game
+    EndProcess();
+    dialogs->Update();
+    EXPECT_EQ(dialogs->Answer(first), 0) << "an answer that came while a dialog waited for the line";
+
+    Restart();
+    const Ticket question = dialogs->Show("Tessel", "save again?", Question);
+    Answer(Showing().ticket, DialogWire::EndedUnanswered);
+    EndProcess();
+    dialogs->Update();
+    EXPECT_FALSE(dialogs->Answer(question));
+    EXPECT_EQ(starts, 2);
+    EXPECT_EQ(TimesLogged("so what it showed is shown again"), 1) << "one dialog went unanswered once";
+    EXPECT_EQ(Showing().dialog.text, "save again?");
+}
+
+// Where the game waits for a dialog, a process that takes none, as one that is stopped, would hold it up without end:
+// a new one shows the dialog.
+TEST_F(DialogsTest, WhereTheGameWaitsAProcessThatTakesNoDialogIsLetGo) {
+    std::atomic<int> started{0}, line{-1};
+    dialogs.emplace([this, &started, &line] {
+        Dialogs::Program program = StartProcess();
+        line = process;
+        ++started;
+        return program;
+    });
+    const Ticket question = dialogs->Show("Tessel", "save again?", Question);
+    std::string shown;
+    // Where no new one comes in time, the player answers the one that took nothing, which ends the wait all the same.
+    std::jthread player([&started, &line, &shown] {
+        for (int waited = 0; waited < 1500 && started < 2; ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const auto request = DialogWire::ReceiveRequest(line);
+        if (!request)
+            return;
+        DialogWire::Send(line, DialogWire::Reply{request->ticket, DialogWire::Taken});
+        DialogWire::Send(line, DialogWire::Reply{request->ticket, 0});
+        shown = request->dialog.text;
+    });
+    const auto answer = dialogs->Await(question);
+    player.join();
+    EXPECT_EQ(answer, 0);
+    EXPECT_EQ(started, 2);
+    EXPECT_EQ(shown, "save again?");
+    EXPECT_TRUE(Logged("The dialogs' process took no dialog in 5 s, so what it showed is shown again"));
 }
 
 // Where the program can't follow a dialog's own process, the dialog shows all the same, and the log says why it would
