@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """Troubles the real program that shows the game's dialogs, and the processes that it starts to show each one, and the
 game goes on without waiting on them. The program stopped, the game still ends in order at a signal to end, ending the
-program, and leaves no process behind. The program killed while the message of a damaged save shows at launch, a new
-one shows that message again while the game plays. On a full disk, the close's question is asked again when the
-dialog's own process crashes, when the library's process that draws it crashes, and when the program is killed twice
-in a row; only after three dialogs in a row went without an answer does the game give up asking, and close without
-saving.
+program, and leaves no process behind; stopped on a full disk, a new one asks the close's question. The program killed
+while the message of a damaged save shows at launch, a new one shows that message again while the game plays. On a
+full disk, the close's question is asked again when the dialog's own process crashes, when the library's process that
+draws it crashes, and when the program is killed twice in a row; only after three dialogs in a row went without an
+answer does the game give up asking, and close without saving.
 
 Usage: dialogs_never_hold_up_the_game.py PROGRAM [--window-manager COMMAND], on a display of its own, as root or where
 user namespaces may be made. The display is bare unless a window manager is named."""
@@ -31,6 +31,7 @@ PROGRAM_NAME = "tessel-dialogs"
 ENDED = "The dialogs' process didn't end with its line, so it is ended"
 GONE = "The dialogs' process is gone, so what it showed is shown again"
 UNANSWERED = "A dialog went without an answer, so what it showed is shown again"
+UNTAKEN = "The dialogs' process took no dialog in 5 s, so what it showed is shown again"
 GAVE_UP = "3 dialogs in a row went without an answer, so none can show the player"
 CLOSED_UNSAVED = "No question can be shown, so the game closes without saving"
 
@@ -144,6 +145,36 @@ def ended_with_the_program_stopped(program, folder):
         sys.exit(f"{game.text()}\nthe game did not say that it ended its stopped dialogs' process")
     wait_until(lambda: not living(started), "the end of the processes that the game started", GOING)
     no_windows_left("after the game ended with its dialogs' process stopped")
+    return took
+
+
+def asked_with_the_program_stopped(program, disk, folder):
+    """The game's dialogs' process stopped on a full disk, the close's question comes all the same, from a new one
+    that the game starts once the stopped one took nothing, and the player's try once there is room saves."""
+    before = saved(disk.folder, CHANGE)
+    disk.fill()
+    game = Game(program, disk.folder, folder)
+    game.window()
+    game.await_words("the disk is full")
+    Shown.on_screen(game, 1)
+    stopped = dialogs_program(game)
+    stopped_programs.append(stopped)
+    os.kill(stopped, signal.SIGSTOP)
+    wait_until(lambda: state(stopped) == "T", "the stop of the dialogs' process")
+    began = time.monotonic()
+    game.signal(signal.SIGTERM)
+    game.await_words(UNTAKEN)
+    shown = Shown.on_screen(game, 2)
+    took = time.monotonic() - began
+    if shown.program == stopped:
+        sys.exit(f"{game.text()}\nthe question came from the stopped dialogs' process")
+    disk.free()
+    answer(shown.window, "Return")
+    if game.ended() != 0:
+        sys.exit(f"{game.text()}\nthe game did not end in order once it could save")
+    no_windows_left("after the game saved with its dialogs' process stopped")
+    if saved(disk.folder, CHANGE) == before:
+        sys.exit(f"{game.text()}\nthe change made on the full disk is not in the save")
     return took
 
 
@@ -267,6 +298,9 @@ def main():
             back = in_step(damaged_save_told_again, program, folder)
             print(f"the damaged save's message was back {back:.2f} s after the dialogs' process was killed", flush=True)
             starts_and_ends(program, disk.folder, folder, "the first launch")
+            asked = in_step(asked_with_the_program_stopped, program, disk, folder)
+            print(f"with its dialogs' process stopped, the close's question came {asked:.2f} s after the signal",
+                  flush=True)
             times, ended = in_step(asked_again_at_each_trouble, program, disk, folder)
             for how, took in times.items():
                 print(f"the close's question was back {took:.2f} s after {how}", flush=True)
@@ -280,7 +314,8 @@ def main():
                 manager.kill()
                 manager.wait()
             disk.remove()
-    print("the game ended in order with its dialogs' process stopped, and ended that; a message at launch came back "
+    print("the game ended in order with its dialogs' process stopped, and ended that, or had a new one ask its close's "
+          "question on a full disk; a message at launch came back "
           "from a new dialogs' process when that one was killed; the close's question came back when the dialog's own "
           "process or the library's crashed, or the dialogs' process was killed twice in a row, and after three "
           "dialogs in a row without an answer the game closed without saving")
