@@ -31,7 +31,7 @@ PROGRAM_NAME = "tessel-dialogs"
 ENDED = "The dialogs' process didn't end with its line, so it is ended"
 GONE = "The dialogs' process is gone, so what it showed is shown again"
 UNANSWERED = "A dialog went without an answer, so what it showed is shown again"
-UNTAKEN = "The dialogs' process took no dialog in 5 s, so what it showed is shown again"
+HELD_UP = "The dialogs' process held a dialog up for 5 s, so what it showed is shown again"
 GAVE_UP = "3 dialogs in a row went without an answer, so none can show the player"
 CLOSED_UNSAVED = "No question can be shown, so the game closes without saving"
 
@@ -163,7 +163,7 @@ def asked_with_the_program_stopped(program, disk, folder):
     wait_until(lambda: state(stopped) == "T", "the stop of the dialogs' process")
     began = time.monotonic()
     game.signal(signal.SIGTERM)
-    game.await_words(UNTAKEN)
+    game.await_words(HELD_UP)
     shown = Shown.on_screen(game, 2)
     took = time.monotonic() - began
     if shown.program == stopped:

@@ -138,7 +138,8 @@ Dialogs::Dialog Dialogs::Together(const std::vector<Message>& messages) {
 void Dialogs::SendUnseen() {
     const Dialog together = Together(unseen);
     carrier = ++last;
-    untakenSince = std::chrono::steady_clock::now();
+    taken = false;
+    heldSince = std::chrono::steady_clock::now();
     if (Send(*carrier, together)) {
         Log::Info("The player is shown: {}", together.text);
         return;
@@ -170,6 +171,8 @@ bool Dialogs::Flush() {
         if (sent < 0)
             return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
         sending.erase(0, static_cast<std::size_t>(sent));
+        if (!taken)
+            heldSince = std::chrono::steady_clock::now();
         if (sending.empty())
             sending = std::exchange(waiting, {});
     }
@@ -225,14 +228,31 @@ bool ReapedWithin(pid_t process, std::chrono::milliseconds patience) {
 
 } // namespace
 
-// Where the game waits for a dialog, a process that doesn't take it holds the game up: it is let go, and a new one
-// shows the dialog.
-void Dialogs::NoticeUntaken() {
+namespace {
+
+// It hears nothing then, nor passes on an answer that the player gave.
+bool Stopped(pid_t process) {
+    siginfo_t stop{};
+    return process > 0 && waitid(P_PID, static_cast<id_t>(process), &stop, WSTOPPED | WNOHANG | WNOWAIT) == 0 &&
+           stop.si_pid == process;
+}
+
+} // namespace
+
+// Where the game waits for a dialog, a process that doesn't take it, or is stopped, holds the game up: it is let go,
+// and a new one shows the dialog.
+void Dialogs::NoticeHeldUp() {
     using namespace std::chrono;
-    if (!carrier || !untakenSince || steady_clock::now() - *untakenSince < seconds(TakingSeconds))
+    if (!carrier)
+        return;
+    if (Stopped(program.process))
+        heldSince = heldSince.value_or(steady_clock::now());
+    else if (taken)
+        heldSince.reset();
+    if (!heldSince || steady_clock::now() - *heldSince < seconds(MostHeldSeconds))
         return;
     LetGo();
-    WentUnanswered(Format("The dialogs' process took no dialog in {} s", TakingSeconds));
+    WentUnanswered(Format("The dialogs' process held a dialog up for {} s", MostHeldSeconds));
 }
 
 // Its dialogs go with it. A closed line tells the process to end, and it does at once; one that is stopped, or
@@ -316,7 +336,7 @@ std::optional<int> Dialogs::Await(Ticket ticket) {
         if (window)
             window->DrawAgain(); // Its scene may be gone, as at the close.
         Receive(EventsEveryMilliseconds);
-        NoticeUntaken();
+        NoticeHeldUp();
     }
 }
 
@@ -412,9 +432,11 @@ void Dialogs::OnReply(const DialogWire::Reply& reply) {
     // The answer of one that a later dialog took the place of, showing what it showed, is that dialog's.
     if (reply.ticket != carrier)
         return;
-    untakenSince.reset();
-    if (reply.button == DialogWire::Taken)
+    if (reply.button == DialogWire::Taken) {
+        taken = true;
+        heldSince.reset();
         return;
+    }
     if (reply.button == DialogWire::EndedUnanswered) {
         WentUnanswered("A dialog went without an answer");
         return;
@@ -480,7 +502,7 @@ void Dialogs::TellAndWait(const std::string& title, const std::string& text) {
     while (!dialogs.Answer(ticket)) {
         if (dialogs.Receive(WaitMilliseconds, signals.Wake()))
             return;
-        dialogs.NoticeUntaken();
+        dialogs.NoticeHeldUp();
     }
 }
 

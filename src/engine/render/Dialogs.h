@@ -60,9 +60,9 @@ public:
     // Dialogs in a row that may go without an answer, their process killed or crashed or their window destroyed,
     // before no dialog is taken to show: each is shown again, through a new process where that one is gone.
     static constexpr int MostUnanswered = 3;
-    // How long the game, where it waits for a dialog, waits for the process to take it: one that takes none in that
-    // time, as one that is stopped, is taken as gone.
-    static constexpr int TakingSeconds = 5;
+    // How long the process may hold up a dialog where the game waits for it, taking none, or stopped, before it is
+    // taken as gone.
+    static constexpr int MostHeldSeconds = 5;
 
     // Through `tessel-dialogs` in the game's program folder.
     Dialogs();
@@ -121,7 +121,7 @@ private:
     bool Receive(int waitMilliseconds, int wake = -1);
     bool Hear();
     void OnReply(const DialogWire::Reply& reply);
-    void NoticeUntaken();
+    void NoticeHeldUp();
     void WentUnanswered(std::string_view how);
     void Gone();
     void LetGo();
@@ -137,8 +137,10 @@ private:
     std::string received;
     // Of the processes started, the one at the line now.
     unsigned programs = 0;
-    // When the dialog that shows was sent, until the process says that it has it.
-    std::optional<std::chrono::steady_clock::time_point> untakenSince;
+    // Whether the process said that it has the dialog that shows; and since when it has held that dialog up, from
+    // when its line last took some of it until it says that it has it, or from when it was found stopped.
+    bool taken = false;
+    std::optional<std::chrono::steady_clock::time_point> heldSince;
     // Dialogs that went without an answer since the last answer.
     int unanswered = 0;
     Ticket last = 0; // of the messages, and of the dialogs that carry them

@@ -374,9 +374,11 @@ TEST_F(DialogsTest, TheEndWaitsOnlyAMomentForTheProcess) {
         if (!ended)
             kill(child, SIGKILL);
         ending.wait();
-        EXPECT_EQ(waitpid(child, nullptr, WNOHANG), -1) << "it was ended, and reaped";
-        if (kill(child, SIGKILL) == 0) // where it wasn't
+        if (waitpid(child, nullptr, WNOHANG) != -1) {
+            ADD_FAILURE() << "it was not ended, and reaped";
+            kill(child, SIGKILL);
             waitpid(child, nullptr, 0);
+        }
         EXPECT_EQ(TimesLogged("The dialogs' process didn't end with its line, so it is ended"), endedBefore + 1);
         EndProcess();
     }
@@ -452,35 +454,102 @@ TEST_F(DialogsTest, WhatCameBeforeTheLineClosedIsHeard) {
     EXPECT_EQ(Showing().dialog.text, "save again?");
 }
 
-// Where the game waits for a dialog, a process that takes none, as one that is stopped, would hold it up without end:
-// a new one shows the dialog.
-TEST_F(DialogsTest, WhereTheGameWaitsAProcessThatTakesNoDialogIsLetGo) {
-    std::atomic<int> started{0}, line{-1};
-    dialogs.emplace([this, &started, &line] {
-        Dialogs::Program program = StartProcess();
-        line = process;
-        ++started;
-        return program;
+// Where the game waits for a dialog, a process that takes none, or is stopped, holds what it was sent, and what the
+// player answered, and would hold the game up without end: a new one shows the dialog, once it has held it up so long.
+TEST_F(DialogsTest, WhereTheGameWaitsAProcessThatHoldsADialogUpIsLetGo) {
+    for (const bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped ? "stopped once it took the dialog" : "taking none");
+        const int heldBefore = TimesLogged("The dialogs' process held a dialog up for 5 s, so what it showed is shown");
+        std::atomic<int> started{0}, line{-1};
+        pid_t child = -1;
+        dialogs.reset();
+        dialogs.emplace([this, &started, &line, &child] {
+            Dialogs::Program program = StartProcess();
+            if (started == 0) {
+                child = fork();
+                if (child == 0) {
+                    for (;;)
+                        pause();
+                }
+                program.process = child;
+            }
+            line = process;
+            ++started;
+            return program;
+        });
+        ASSERT_GT(child, 0);
+        const auto began = std::chrono::steady_clock::now();
+        const Ticket question = dialogs->Show("Tessel", "save again?", Question);
+        Ticket taken = 0;
+        if (stopped) {
+            taken = Showing().ticket;
+            Answer(taken, DialogWire::Taken);
+            kill(child, SIGSTOP);
+        }
+        std::string shown;
+        // Where no new one comes in time, the player answers the one that held it up, which ends the wait all the
+        // same.
+        std::jthread player([&started, &line, &shown, taken] {
+            for (int waited = 0; waited < 1500 && started < 2; ++waited)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            pollfd wait{line, POLLIN, 0};
+            const auto request = poll(&wait, 1, 100) > 0 ? DialogWire::ReceiveRequest(line) : std::nullopt;
+            const Ticket answered = request ? request->ticket : taken;
+            DialogWire::Send(line, DialogWire::Reply{answered, DialogWire::Taken});
+            DialogWire::Send(line, DialogWire::Reply{answered, 0});
+            shown = request ? request->dialog.text : "";
+        });
+        const auto answer = dialogs->Await(question);
+        player.join();
+        EXPECT_EQ(answer, 0);
+        EXPECT_EQ(started, 2);
+        EXPECT_EQ(shown, "save again?");
+        EXPECT_GE(std::chrono::steady_clock::now() - began, std::chrono::seconds(Dialogs::MostHeldSeconds))
+            << "it was let go before it held the dialog up so long";
+        EXPECT_EQ(TimesLogged("The dialogs' process held a dialog up for 5 s, so what it showed is shown"),
+                  heldBefore + 1);
+        if (waitpid(child, nullptr, WNOHANG) == 0) {
+            ADD_FAILURE() << "it was left";
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+        }
+    }
+}
+
+// One that takes each dialog at once is never let go, however long the player takes: also where a dialog is sent
+// again, or a newer one takes the place of the one that shows.
+TEST_F(DialogsTest, AProcessThatTakesEachDialogIsKeptWhileThePlayerThinks) {
+    const int line = process;
+    // As the program does: the one that shows is answered with no button when another comes, and each is taken.
+    std::jthread program([line] {
+        std::optional<Ticket> shown;
+        const auto began = std::chrono::steady_clock::now();
+        for (;;) {
+            pollfd wait{line, POLLIN, 0};
+            if (poll(&wait, 1, 20) > 0) {
+                const auto request = DialogWire::ReceiveRequest(line);
+                if (!request)
+                    return;
+                if (shown)
+                    DialogWire::Send(line, DialogWire::Reply{*shown, Dialogs::NoButton});
+                shown = request->ticket;
+                DialogWire::Send(line, DialogWire::Reply{*shown, DialogWire::Taken});
+            }
+            if (shown &&
+                std::chrono::steady_clock::now() - began > std::chrono::seconds(Dialogs::MostHeldSeconds + 1)) {
+                DialogWire::Send(line, DialogWire::Reply{*shown, 0});
+                return;
+            }
+        }
     });
     const Ticket question = dialogs->Show("Tessel", "save again?", Question);
-    std::string shown;
-    // Where no new one comes in time, the player answers the one that took nothing, which ends the wait all the same.
-    std::jthread player([&started, &line, &shown] {
-        for (int waited = 0; waited < 1500 && started < 2; ++waited)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        const auto request = DialogWire::ReceiveRequest(line);
-        if (!request)
-            return;
-        DialogWire::Send(line, DialogWire::Reply{request->ticket, DialogWire::Taken});
-        DialogWire::Send(line, DialogWire::Reply{request->ticket, 0});
-        shown = request->dialog.text;
-    });
+    dialogs->ShowAgain();
+    dialogs->Show("Tessel", "a value can't be read");
     const auto answer = dialogs->Await(question);
-    player.join();
+    program.join();
     EXPECT_EQ(answer, 0);
-    EXPECT_EQ(started, 2);
-    EXPECT_EQ(shown, "save again?");
-    EXPECT_TRUE(Logged("The dialogs' process took no dialog in 5 s, so what it showed is shown again"));
+    EXPECT_EQ(starts, 1) << "one that took each dialog was let go";
+    EXPECT_FALSE(Logged("held a dialog up"));
 }
 
 // Where the program can't follow a dialog's own process, the dialog shows all the same, and the log says why it would
