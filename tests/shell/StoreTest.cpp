@@ -30,6 +30,17 @@ protected:
 
     static void ReadSettings() { Global<GameSettings>() = GameSettings::Read(Assets::Read("settings.json"), {}); }
 
+    // The game's store on a save in the folder, whose messages to the player go to `told`.
+    KeyValueStore& LaunchOnSave(const engine::test::TempFolder& folder, std::vector<std::string>& told) {
+        ApplicationOptions options = engine::test::HeadlessOptions();
+        options.savePath = folder / "save.db";
+        Launch(options);
+        ReadSettings();
+        KeyValueStore& store = Global<KeyValueStore>();
+        store.SetTroubleReport([&told](const std::string& message) { told.push_back(message); });
+        return store;
+    }
+
     static PlayerPrefService LaunchOn(DateTime time) {
         Clock::Set(time);
         PlayerPrefService prefs;
@@ -77,13 +88,8 @@ TEST_F(Store, ValuesOfEveryKindComeBackUnchangedAndAreNotStoredInTheClear) {
 
 TEST_F(Store, AValueThatCannotBeDecodedIsDamagedAndTheSaveIsKeptOnceWhenItIsFound) {
     const engine::test::TempFolder folder;
-    ApplicationOptions options = engine::test::HeadlessOptions();
-    options.savePath = folder / "save.db";
-    Launch(options);
-    ReadSettings();
-    KeyValueStore& store = Global<KeyValueStore>();
     std::vector<std::string> told;
-    store.SetTroubleReport([&](const std::string& message) { told.push_back(message); });
+    KeyValueStore& store = LaunchOnSave(folder, told);
 
     PlayerPrefService prefs;
     prefs.SetInt("sound", 7);
@@ -125,13 +131,8 @@ TEST_F(Store, AValueThatCannotBeDecodedIsDamagedAndTheSaveIsKeptOnceWhenItIsFoun
 // block's text, and leaves its padding sound, so the parser does get the junk.
 TEST_F(Store, AValueThatDeciphersToJunkIsWarnedOfAndToldInPrintableText) {
     const engine::test::TempFolder folder;
-    ApplicationOptions options = engine::test::HeadlessOptions();
-    options.savePath = folder / "save.db";
-    Launch(options);
-    ReadSettings();
-    KeyValueStore& store = Global<KeyValueStore>();
     std::vector<std::string> told;
-    store.SetTroubleReport([&](const std::string& message) { told.push_back(message); });
+    KeyValueStore& store = LaunchOnSave(folder, told);
     PlayerPrefService prefs;
     prefs.UserPrefs().Set("name", std::string("a pear, a plum and a quince"));
     const std::string sound = *store.Get("mww@7.name");
