@@ -20,16 +20,16 @@
 namespace Tessel::DialogServer {
 namespace {
 
-using engine::Dialogs;
 namespace DialogWire = engine::DialogWire;
 namespace DesktopWindow = engine::DesktopWindow;
 
-Uint32 KeyFlags(Dialogs::Key key) {
+Uint32 KeyFlags(DialogWire::Key key) {
     switch (key) {
-    case Dialogs::Key::Return: return SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
-    case Dialogs::Key::Escape: return SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
-    case Dialogs::Key::Both: return SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
-    case Dialogs::Key::None: break;
+    case DialogWire::Key::Return: return SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
+    case DialogWire::Key::Escape: return SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+    case DialogWire::Key::Both:
+        return SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+    case DialogWire::Key::None: break;
     }
     return 0;
 }
@@ -41,9 +41,9 @@ bool EndedWhileShown() {
 }
 
 // Where there is no desktop this fails at once, and the log has the message anyway. Over a window, it is that window's.
-int ShowAndWait(const Dialogs::Dialog& shown, SDL_Window* over) {
+int ShowAndWait(const DialogWire::Dialog& shown, SDL_Window* over) {
     std::vector<SDL_MessageBoxButtonData> buttons;
-    for (const Dialogs::Button& button : shown.buttons)
+    for (const DialogWire::Button& button : shown.buttons)
         buttons.push_back({KeyFlags(button.key), static_cast<int>(buttons.size()), button.text.c_str()});
     const std::string text = DialogText::AsSentences(shown.text);
     const SDL_MessageBoxData dialog{SDL_MESSAGEBOX_WARNING | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
@@ -53,10 +53,10 @@ int ShowAndWait(const Dialogs::Dialog& shown, SDL_Window* over) {
                                     static_cast<int>(buttons.size()),
                                     buttons.data(),
                                     nullptr};
-    int button = Dialogs::NoButton;
+    int button = DialogWire::NoButton;
     SDL_ClearError();
     if (SDL_ShowMessageBox(&dialog, &button) != 0)
-        return EndedWhileShown() ? DialogWire::EndedUnanswered : Dialogs::NotShown;
+        return EndedWhileShown() ? DialogWire::EndedUnanswered : DialogWire::NotShown;
     return button;
 }
 
@@ -123,15 +123,15 @@ public:
     // again.
     int ReadAnswer() {
         if (answer < 0)
-            return Dialogs::NotShown;
-        int button = Dialogs::NoButton;
+            return DialogWire::NotShown;
+        int button = DialogWire::NoButton;
         if (read(answer, &button, sizeof button) == sizeof button)
             return button;
         reaped = waitpid(process, nullptr, 0) == process;
         return DialogWire::EndedUnanswered;
     }
 
-    const Dialogs::Ticket ticket;
+    const DialogWire::Ticket ticket;
 
 private:
     pid_t process = -1;
@@ -164,11 +164,11 @@ void Serve(int line) {
             if (!request)
                 break;
             if (shown)
-                DialogWire::Send(line, DialogWire::Reply{shown->ticket, Dialogs::NoButton});
+                DialogWire::Send(line, DialogWire::Reply{shown->ticket, DialogWire::NoButton});
             shown.reset();
             shown.emplace(*request, line);
             if (shown->Answer() < 0) {
-                DialogWire::Send(line, DialogWire::Reply{shown->ticket, Dialogs::NotShown});
+                DialogWire::Send(line, DialogWire::Reply{shown->ticket, DialogWire::NotShown});
                 shown.reset();
             } else {
                 DialogWire::Send(line, DialogWire::Reply{shown->ticket, DialogWire::Taken});

@@ -67,7 +67,7 @@ std::string_view Cut(std::string_view text, std::size_t size) {
 std::string Encode(const Request& request) {
     // Each field but the text, with the lengths before the texts and before the whole.
     std::size_t around = sizeof(std::uint32_t) * 7 + request.dialog.title.size();
-    for (const Dialogs::Button& button : request.dialog.buttons)
+    for (const Button& button : request.dialog.buttons)
         around += sizeof(std::uint32_t) * 2 + button.text.size();
     Writer writer;
     writer.Number(request.ticket);
@@ -76,7 +76,7 @@ std::string Encode(const Request& request) {
     writer.Text(request.dialog.title);
     writer.Text(Cut(request.dialog.text, MostBytes - std::min<std::size_t>(around, MostBytes)));
     writer.Number(static_cast<std::uint32_t>(request.dialog.buttons.size()));
-    for (const Dialogs::Button& button : request.dialog.buttons) {
+    for (const Button& button : request.dialog.buttons) {
         writer.Number(static_cast<std::uint32_t>(button.key));
         writer.Text(button.text);
     }
@@ -98,7 +98,7 @@ std::optional<Request> ReceiveRequest(int line) {
     request.dialog.title = reader.Text();
     request.dialog.text = reader.Text();
     for (std::uint32_t count = reader.Number(); count > 0 && request.dialog.buttons.size() < 8; --count) {
-        const auto key = static_cast<Dialogs::Key>(reader.Number());
+        const auto key = static_cast<Key>(reader.Number());
         request.dialog.buttons.push_back({reader.Text(), key});
     }
     return request;

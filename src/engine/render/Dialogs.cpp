@@ -441,6 +441,10 @@ void Dialogs::OnReply(const DialogWire::Reply& reply) {
         WentUnanswered("A dialog went without an answer");
         return;
     }
+    if (reply.button == DialogWire::Stopped) {
+        WentUnanswered(Format("A dialog's own process was stopped for {} s, so it was ended", MostHeldSeconds));
+        return;
+    }
     unanswered = 0;
     if (reply.button == NotShown)
         Log::Warning("That dialog could not be shown");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/DialogWire.h"
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -12,9 +14,6 @@
 namespace engine {
 
 class Display;
-namespace DialogWire {
-struct Reply;
-}
 
 // The desktop's dialogs, `Global<Dialogs>()`: they tell the player what must not be missed, and ask what to do about
 // it. A program of the game's own shows them, started afresh beside the game rather than as a copy of it, so that the
@@ -30,25 +29,16 @@ struct Reply;
 // newer takes the place of the older, which is answered with no button.
 class Dialogs {
 public:
-    enum class Key { None, Return, Escape, Both };
-    struct Button {
-        std::string text;
-        // The key that chooses it.
-        Key key = Key::None;
-    };
-    struct Dialog {
-        std::string title, text;
-        std::vector<Button> buttons;
-    };
+    using Key = DialogWire::Key;
+    using Button = DialogWire::Button;
+    using Dialog = DialogWire::Dialog;
     // A question's words for where a message shown with it says `why` already.
     struct Shorter {
         std::string why, text;
     };
-    using Ticket = unsigned;
-    // The answer of a dialog that was closed without a button, or of a question that a newer one took the place of.
-    static constexpr int NoButton = -1;
-    // The answer of one that couldn't be shown: there is no desktop, or no process to show them can be started.
-    static constexpr int NotShown = -2;
+    using Ticket = DialogWire::Ticket;
+    static constexpr int NoButton = DialogWire::NoButton;
+    static constexpr int NotShown = DialogWire::NotShown;
     // A process that shows them, and this one's end of its line.
     struct Program {
         // -1 where none could be started.
@@ -62,7 +52,7 @@ public:
     static constexpr int MostUnanswered = 3;
     // How long the process may hold up a dialog where the game waits for it, taking none, or stopped, before it is
     // taken as gone.
-    static constexpr int MostHeldSeconds = 5;
+    static constexpr int MostHeldSeconds = DialogWire::MostHeldSeconds;
 
     // Through `tessel-dialogs` in the game's program folder.
     Dialogs();
