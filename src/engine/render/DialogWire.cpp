@@ -108,13 +108,14 @@ bool Send(int line, const Reply& reply) {
     return send(line, &reply, sizeof reply, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof reply);
 }
 
-std::optional<Reply> TakeReply(std::string& received) {
-    Reply reply;
-    if (received.size() < sizeof reply)
-        return std::nullopt;
-    std::memcpy(&reply, received.data(), sizeof reply);
-    received.erase(0, sizeof reply);
-    return reply;
+std::vector<Reply> TakeReplies(std::string& received) {
+    std::vector<Reply> replies(received.size() / sizeof(Reply));
+    const std::size_t whole = replies.size() * sizeof(Reply);
+    if (whole == 0)
+        return replies;
+    std::memcpy(replies.data(), received.data(), whole);
+    received.erase(0, whole);
+    return replies;
 }
 
 } // namespace engine::DialogWire

@@ -71,8 +71,12 @@ std::string Encode(const Request& request);
 // Nothing once the other end of the line is closed, or it sends more than any dialog.
 std::optional<Request> ReceiveRequest(int line);
 
+// The most that the program says of one request: that it can't follow its process, that it has it or can't show it,
+// and how it ended.
+constexpr int MostRepliesToARequest = 3;
+
 bool Send(int line, const Reply& reply);
-// The first whole reply of what was received, taken off it; nothing while it has none.
-std::optional<Reply> TakeReply(std::string& received);
+// The whole replies of what was received, in order, taken off it; the start of one whose rest is to come stays.
+std::vector<Reply> TakeReplies(std::string& received);
 
 } // namespace engine::DialogWire

@@ -1,6 +1,5 @@
 #include "engine/render/Dialogs.h"
 
-#include "engine/app/Application.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/render/DialogWire.h"
@@ -9,16 +8,10 @@
 
 #include <SDL.h>
 #include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/socket.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <iterator>
@@ -27,60 +20,11 @@
 
 namespace engine {
 
-Dialogs::Dialogs() : Dialogs(&Dialogs::StartProgram) {}
+Dialogs::Dialogs() : Dialogs(&DialogProgram::Spawn) {}
 
-Dialogs::Dialogs(Start starter) : start(std::move(starter)) {
-    program = Started();
-}
+Dialogs::Dialogs(Start start) : program(std::move(start)) {}
 
-Dialogs::~Dialogs() {
-    LetGo();
-}
-
-// Its process holds its end of the line and nothing else of the game's: no descriptor of the save, its lock or the
-// window's connection to the desktop, nor the game's output, so that a reader of that output sees it end with the game.
-Dialogs::Program Dialogs::StartProgram() {
-    int ends[2];
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
-        Log::Error("dialogs can't be shown: {}", std::strerror(errno));
-        return {};
-    }
-    const std::string program = Application::ProgramFolder() + "tessel-dialogs";
-    posix_spawn_file_actions_t descriptors;
-    posix_spawn_file_actions_init(&descriptors);
-    // The line first, where it may lie among the standard descriptors of a game started without them.
-    posix_spawn_file_actions_adddup2(&descriptors, ends[1], DialogWire::ProgramLine);
-    for (const int standard : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
-        posix_spawn_file_actions_addopen(&descriptors, standard, "/dev/null", O_RDWR, 0);
-    posix_spawn_file_actions_addclosefrom_np(&descriptors, DialogWire::ProgramLine + 1);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t none;
-    sigemptyset(&none);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
-    char* const arguments[] = {const_cast<char*>(program.c_str()), nullptr};
-    pid_t process = -1;
-    const int failure = posix_spawn(&process, program.c_str(), &descriptors, &attributes, arguments, environ);
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&descriptors);
-    close(ends[1]);
-    if (failure != 0) {
-        Log::Error("dialogs can't be shown, as {} can't be started: {}", program, std::strerror(failure));
-        close(ends[0]);
-        return {};
-    }
-    return {ends[0], process};
-}
-
-// Its end of the line never waits for the process to read.
-Dialogs::Program Dialogs::Started() {
-    const Program started = start();
-    ++programs;
-    if (started.line >= 0 && fcntl(started.line, F_SETFL, fcntl(started.line, F_GETFL) | O_NONBLOCK) != 0)
-        Log::Warning("The line to the dialogs' process may wait for it: {}", std::strerror(errno));
-    return started;
-}
+Dialogs::~Dialogs() = default;
 
 void Dialogs::Update() {
     Receive(0);
@@ -135,12 +79,11 @@ Dialogs::Dialog Dialogs::Together(const std::vector<Message>& messages) {
     return together;
 }
 
+// To the process that shows them, or to a new one where there is none, or it is gone.
 void Dialogs::SendUnseen() {
     const Dialog together = Together(unseen);
     carrier = ++last;
-    taken = false;
-    heldSince = std::chrono::steady_clock::now();
-    if (Send(*carrier, together)) {
+    if (program.Send({*carrier, together, windowName})) {
         Log::Info("The player is shown: {}", together.text);
         return;
     }
@@ -148,40 +91,9 @@ void Dialogs::SendUnseen() {
     AnswerUnseen(NotShown);
 }
 
-// To the process that shows them, or to a new one where there is none, or it is gone. What the line doesn't take at
-// once waits for it, in place of an older dialog that waits whole: the process shows only the newest anyway.
-bool Dialogs::Send(Ticket dialog, const Dialog& shown) {
-    for (int tries = 0; tries < 2; ++tries) {
-        if (program.line < 0)
-            program = Started();
-        if (program.line < 0)
-            return false;
-        (sending.empty() ? sending : waiting) = DialogWire::Encode({dialog, shown, windowName});
-        if (Flush())
-            return true;
-        LetGo();
-    }
-    return false;
-}
-
-// As much as the line takes now; false once it is broken.
-bool Dialogs::Flush() {
-    while (!sending.empty()) {
-        const ssize_t sent = send(program.line, sending.data(), sending.size(), MSG_NOSIGNAL);
-        if (sent < 0)
-            return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
-        sending.erase(0, static_cast<std::size_t>(sent));
-        if (!taken)
-            heldSince = std::chrono::steady_clock::now();
-        if (sending.empty())
-            sending = std::exchange(waiting, {});
-    }
-    return true;
-}
-
 // What it showed is shown again by a new one.
 void Dialogs::Gone() {
-    LetGo();
+    program.LetGo();
     if (carrier)
         WentUnanswered("The dialogs' process is gone");
 }
@@ -199,77 +111,13 @@ void Dialogs::WentUnanswered(std::string_view how) {
     AnswerUnseen(NotShown);
 }
 
-namespace {
-
-// Whether it ended in that time, and was reaped.
-bool ReapedWithin(pid_t process, std::chrono::milliseconds patience) {
-    using Steady = std::chrono::steady_clock;
-    constexpr std::chrono::milliseconds Poll{10};
-    const int ended = static_cast<int>(syscall(SYS_pidfd_open, process, 0));
-    const Steady::time_point deadline = Steady::now() + patience;
-    bool reaped = false;
-    for (;;) {
-        // One that is not this one's child any more has nothing to reap.
-        const pid_t waited = waitpid(process, nullptr, WNOHANG);
-        if (waited == process || (waited < 0 && errno != EINTR)) {
-            reaped = true;
-            break;
-        }
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Steady::now());
-        if (left.count() <= 0)
-            break;
-        pollfd wait{ended, POLLIN, 0};
-        poll(&wait, 1, static_cast<int>(ended >= 0 ? left.count() : std::min(left, Poll).count()));
-    }
-    if (ended >= 0)
-        close(ended);
-    return reaped;
-}
-
-} // namespace
-
-namespace {
-
-// It hears nothing then, nor passes on an answer that the player gave.
-bool Stopped(pid_t process) {
-    siginfo_t stop{};
-    return process > 0 && waitid(P_PID, static_cast<id_t>(process), &stop, WSTOPPED | WNOHANG | WNOWAIT) == 0 &&
-           stop.si_pid == process;
-}
-
-} // namespace
-
 // Where the game waits for a dialog, a process that doesn't take it, or is stopped, holds the game up: it is let go,
 // and a new one shows the dialog.
 void Dialogs::NoticeHeldUp() {
-    using namespace std::chrono;
-    if (!carrier)
+    if (!carrier || !program.HeldUp())
         return;
-    if (Stopped(program.process))
-        heldSince = heldSince.value_or(steady_clock::now());
-    else if (taken)
-        heldSince.reset();
-    if (!heldSince || steady_clock::now() - *heldSince < seconds(MostHeldSeconds))
-        return;
-    LetGo();
+    program.LetGo();
     WentUnanswered(Format("The dialogs' process held a dialog up for {} s", MostHeldSeconds));
-}
-
-// Its dialogs go with it. A closed line tells the process to end, and it does at once; one that is stopped, or
-// doesn't read, is given a moment and then ended, so that it never holds up the game's end.
-void Dialogs::LetGo() {
-    constexpr std::chrono::milliseconds Patience{1000};
-    sending.clear();
-    waiting.clear();
-    received.clear();
-    if (program.line >= 0)
-        close(std::exchange(program.line, -1));
-    const int process = std::exchange(program.process, 0);
-    if (process <= 0 || ReapedWithin(process, Patience))
-        return;
-    Log::Warning("The dialogs' process didn't end with its line, so it is ended");
-    kill(process, SIGKILL);
-    waitpid(process, nullptr, 0);
 }
 
 void Dialogs::AnswerUnseen(int button) {
@@ -375,52 +223,19 @@ void Dialogs::BelongTo(Display* owner) {
     windowName = owner ? DesktopWindow::Name(owner->Window()) : 0;
 }
 
-// Until nothing more comes, or `wake` is readable, which it tells.
+// What came, or until `wake` is readable, which it tells.
 bool Dialogs::Receive(int waitMilliseconds, int wake) {
-    for (;; waitMilliseconds = 0) {
-        if (program.line < 0 && wake < 0 && waitMilliseconds < 0)
-            return false;
-        const auto sends = static_cast<short>(sending.empty() ? 0 : POLLOUT);
-        pollfd waits[2] = {{program.line, static_cast<short>(POLLIN | sends), 0}, {wake, POLLIN, 0}};
-        if (poll(waits, 2, waitMilliseconds) <= 0)
-            return false;
-        if (waits[1].revents != 0)
-            return true;
-        // First what came, which an answer may be among, however the line ends; then what it heard may have changed
-        // the line, which is looked at again.
-        if ((waits[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
-            if (!Hear())
-                Gone();
-            continue;
-        }
-        if ((waits[0].revents & POLLOUT) != 0 && !Flush())
-            Gone();
+    const unsigned heardFrom = program.Started();
+    const DialogProgram::Heard heard = program.Receive(waitMilliseconds, wake);
+    // A reply may let the process go, and start a new one: what the gone one said after it is nothing of the new one's.
+    for (const DialogWire::Reply& reply : heard.replies) {
+        if (program.Started() != heardFrom)
+            return heard.woken;
+        OnReply(reply);
     }
-}
-
-// What has come, each reply in turn; false once the line is closed, after what came before that.
-bool Dialogs::Hear() {
-    const int line = program.line;
-    const unsigned heard = programs;
-    bool open = true;
-    for (char bytes[256];;) {
-        const ssize_t got = recv(line, bytes, sizeof bytes, 0);
-        if (got > 0) {
-            received.append(bytes, static_cast<std::size_t>(got));
-            continue;
-        }
-        open = got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR);
-        if (!open || errno != EINTR)
-            break;
-    }
-    // A reply may let the process go, and start a new one, whose line is another even where its number is the same.
-    while (programs == heard && program.line == line) {
-        const auto reply = DialogWire::TakeReply(received);
-        if (!reply)
-            return open;
-        OnReply(*reply);
-    }
-    return true;
+    if (heard.gone && program.Started() == heardFrom)
+        Gone();
+    return heard.woken;
 }
 
 void Dialogs::OnReply(const DialogWire::Reply& reply) {
@@ -432,22 +247,22 @@ void Dialogs::OnReply(const DialogWire::Reply& reply) {
     // The answer of one that a later dialog took the place of, showing what it showed, is that dialog's.
     if (reply.ticket != carrier)
         return;
-    if (reply.button == DialogWire::Taken) {
-        taken = true;
-        heldSince.reset();
-        return;
-    }
-    if (reply.button == DialogWire::EndedUnanswered) {
-        WentUnanswered("A dialog went without an answer");
-        return;
-    }
-    if (reply.button == DialogWire::Stopped) {
+    switch (reply.button) {
+    case DialogWire::Taken: program.Took(); return;
+    case DialogWire::EndedUnanswered: WentUnanswered("A dialog went without an answer"); return;
+    case DialogWire::Stopped:
         WentUnanswered(Format("A dialog's own process was stopped for {} s, so it was ended", MostHeldSeconds));
         return;
+    case NotShown: Log::Warning("That dialog could not be shown"); break;
+    case NoButton: break;
+    default:
+        // As from a program that is not the game's, which would otherwise answer a question with what it doesn't ask.
+        if (reply.button < 0 || static_cast<std::size_t>(reply.button) >= Together(unseen).buttons.size()) {
+            WentUnanswered("The dialogs' process gave an answer that is none of its dialog's");
+            return;
+        }
     }
     unanswered = 0;
-    if (reply.button == NotShown)
-        Log::Warning("That dialog could not be shown");
     AnswerUnseen(reply.button);
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "engine/render/DialogProgram.h"
 #include "engine/render/DialogWire.h"
 
-#include <chrono>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -39,14 +38,8 @@ public:
     using Ticket = DialogWire::Ticket;
     static constexpr int NoButton = DialogWire::NoButton;
     static constexpr int NotShown = DialogWire::NotShown;
-    // A process that shows them, and this one's end of its line.
-    struct Program {
-        // -1 where none could be started.
-        int line = -1;
-        // 0 where it is none of this one's to wait for.
-        int process = 0;
-    };
-    using Start = std::function<Program()>;
+    using Program = DialogProgram::Process;
+    using Start = DialogProgram::Start;
     // Dialogs in a row that may go without an answer, their process killed or crashed or their window destroyed,
     // before no dialog is taken to show: each is shown again, through a new process where that one is gone.
     static constexpr int MostUnanswered = 3;
@@ -101,36 +94,19 @@ private:
         std::optional<Shorter> shorter;
     };
 
-    static Program StartProgram();
-    Program Started();
     void Add(std::vector<Message>& messages, Message message);
     static Dialog Together(const std::vector<Message>& messages);
     void SendUnseen();
-    bool Send(Ticket dialog, const Dialog& shown);
-    bool Flush();
     bool Receive(int waitMilliseconds, int wake = -1);
-    bool Hear();
     void OnReply(const DialogWire::Reply& reply);
     void NoticeHeldUp();
     void WentUnanswered(std::string_view how);
     void Gone();
-    void LetGo();
     void AnswerUnseen(int button);
     void AnswerAll(const std::vector<Message>& messages, int button);
     void ShowWhatWasNotShown();
 
-    Start start;
-    Program program;
-    // What waits for the line, which never holds up the game: the rest of a request that it took a part of, and after
-    // that, the newest dialog, whose request takes the place of an older one that waits whole.
-    std::string sending, waiting;
-    std::string received;
-    // Of the processes started, the one at the line now.
-    unsigned programs = 0;
-    // Whether the process said that it has the dialog that shows; and since when it has held that dialog up, from
-    // when its line last took some of it until it says that it has it, or from when it was found stopped.
-    bool taken = false;
-    std::optional<std::chrono::steady_clock::time_point> heldSince;
+    DialogProgram program;
     // Dialogs that went without an answer since the last answer.
     int unanswered = 0;
     Ticket last = 0; // of the messages, and of the dialogs that carry them

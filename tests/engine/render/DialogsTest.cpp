@@ -14,11 +14,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <csignal>
 #include <cstring>
 #include <future>
 #include <mutex>
+#include <random>
+#include <set>
 #include <thread>
 
 namespace engine::test {
@@ -340,6 +343,9 @@ TEST_F(DialogsTest, AProcessThatDoesNotReadHoldsNothingUp) {
     reader.join();
     ASSERT_FALSE(sent.empty());
     EXPECT_LT(sent.size(), Told) << "every dialog was sent, each with all that came before it";
+    std::set<Ticket> tickets;
+    for (const DialogWire::Request& request : sent)
+        EXPECT_TRUE(tickets.insert(request.ticket).second) << "dialog " << request.ticket << " was sent twice";
     for (int message = 1; message <= Told; ++message)
         EXPECT_THAT(sent.back().dialog.text, HasSubstr("message " + std::to_string(message) + " "));
 }
@@ -368,9 +374,10 @@ TEST_F(DialogsTest, TheEndWaitsOnlyAMomentForTheProcess) {
         if (stopped)
             kill(child, SIGSTOP);
 
+        // About a second, with room for a busy machine.
         auto ending = std::async(std::launch::async, [this] { dialogs.reset(); });
-        const bool ended = ending.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
-        EXPECT_TRUE(ended) << "the end waited for the process";
+        const bool ended = ending.wait_for(std::chrono::seconds(3)) == std::future_status::ready;
+        EXPECT_TRUE(ended) << "the end waited longer than a moment for the process";
         if (!ended)
             kill(child, SIGKILL);
         ending.wait();
@@ -550,6 +557,132 @@ TEST_F(DialogsTest, AProcessThatTakesEachDialogIsKeptWhileThePlayerThinks) {
     EXPECT_EQ(answer, 0);
     EXPECT_EQ(starts, 1) << "one that took each dialog was let go";
     EXPECT_FALSE(Logged("held a dialog up"));
+}
+
+// The clock of a dialog held up counts from when the line last took some of it: a process that takes a long dialog
+// slowly, but without pause, is kept, however long the whole takes.
+TEST_F(DialogsTest, AProcessThatTakesALongDialogSlowlyIsKept) {
+    const int line = process;
+    std::jthread program([line] {
+        constexpr std::size_t Piece = 16 * 1024;
+        std::uint32_t size = 0;
+        if (recv(line, &size, sizeof size, MSG_WAITALL) != sizeof size)
+            return;
+        std::string piece(Piece, '\0');
+        for (std::size_t left = size; left > 0;) {
+            const ssize_t got = recv(line, piece.data(), std::min(Piece, left), 0);
+            if (got <= 0)
+                return;
+            left -= static_cast<std::size_t>(got);
+            std::this_thread::sleep_for(std::chrono::milliseconds(120));
+        }
+        // Its ticket is the one after the message's.
+        DialogWire::Send(line, DialogWire::Reply{2, DialogWire::Taken});
+        DialogWire::Send(line, DialogWire::Reply{2, 0});
+    });
+    const auto began = std::chrono::steady_clock::now();
+    const Ticket told = dialogs->Show("Tessel", std::string(900 * 1024, 'x'));
+    const auto answer = dialogs->Await(told);
+    program.join();
+    EXPECT_GT(std::chrono::steady_clock::now() - began, std::chrono::seconds(Dialogs::MostHeldSeconds))
+        << "it took the dialog too fast to show anything";
+    EXPECT_EQ(answer, 0);
+    EXPECT_EQ(starts, 1) << "one that took the dialog without pause was let go";
+    EXPECT_FALSE(Logged("held a dialog up"));
+}
+
+// Bytes without end, as from a program that isn't the game's: each frame hears only a few replies' worth, and a
+// process that says more than any dialog sent to it could have it say is let go. So no frame waits on it, and a signal
+// to end ends a wait for a dialog all the same.
+TEST_F(DialogsTest, AProcessThatSaysWithoutPauseHoldsUpNoFrame) {
+    const Display display("test", true); // which turns a signal to end into the application's quit
+    const auto chatter = [](int line, std::atomic<bool>& toldToStop) {
+        std::mt19937 random(1);
+        std::array<std::uint32_t, 1024> bytes{};
+        // Long enough to hold a frame up for all to see, where frames wait for it to stop.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!toldToStop && std::chrono::steady_clock::now() < deadline) {
+            std::ranges::generate(bytes, random);
+            if (send(line, bytes.data(), sizeof bytes, MSG_NOSIGNAL) < 0)
+                break;
+        }
+        close(line);
+    };
+    const struct {
+        const char* when;
+        bool awaits;
+    } cases[] = {{"while the game plays", false}, {"while the game waits for a question", true}};
+    for (const auto& [when, awaits] : cases) {
+        SCOPED_TRACE(when);
+        Restart();
+        const Ticket question = dialogs->Show("Tessel", "save again?", Question);
+        Sent();
+        std::atomic<bool> toldToStop{false};
+        std::jthread program(chatter, dup(process), std::ref(toldToStop));
+        auto frames = std::async(std::launch::async, [this, awaits, question] {
+            if (awaits) {
+                std::raise(SIGTERM);
+                return dialogs->Await(question);
+            }
+            for (int frame = 0; frame < 100; ++frame)
+                dialogs->Update();
+            return dialogs->Answer(question);
+        });
+        const bool heldUp = frames.wait_for(std::chrono::seconds(10)) != std::future_status::ready;
+        toldToStop = true;
+        EXPECT_FALSE(heldUp) << "the frames waited for the process to stop";
+        EXPECT_EQ(frames.get(), std::nullopt);
+        EXPECT_TRUE(Logged("The dialogs' process says more than its dialogs could have it say"));
+        EXPECT_GE(starts, 2) << "it was kept";
+    }
+}
+
+// An answer that is none of the dialog's buttons, or a reply that means nothing on the wire, is no answer: it is taken
+// as a dialog that went without one, so that a program that answers so gives up after as many in a row.
+TEST_F(DialogsTest, AnAnswerThatIsNoneOfTheDialogsIsNoAnswer) {
+    const std::string none = "The dialogs' process gave an answer that is none of its dialog's";
+    const std::string gaveUp = "3 dialogs in a row went without an answer, so none can show the player: save again?";
+    for (const int button : {0x7FFFFFFF, 2, -9}) {
+        SCOPED_TRACE(button);
+        Restart();
+        const int noneBefore = TimesLogged(none), gaveUpBefore = TimesLogged(gaveUp);
+        const int line = process;
+        std::jthread program([line, button] {
+            while (const auto request = DialogWire::ReceiveRequest(line))
+                DialogWire::Send(line, DialogWire::Reply{request->ticket, button});
+        });
+        const Ticket question = dialogs->Show("Tessel", "save again?", Question);
+        EXPECT_EQ(dialogs->Await(question), Dialogs::NotShown);
+        EXPECT_EQ(TimesLogged(none), noneBefore + Dialogs::MostUnanswered);
+        EXPECT_EQ(TimesLogged(gaveUp), gaveUpBefore + 1);
+        dialogs.reset();
+        EndProcess();
+    }
+}
+
+// A line that is no descriptor any more, as where something else closed it, is taken as gone, not spun on.
+TEST_F(DialogsTest, ALineThatIsNoDescriptorIsTakenAsGone) {
+    std::optional<int> gameEnd;
+    dialogs.reset();
+    starts = 0;
+    dialogs.emplace([this, &gameEnd] {
+        const Dialogs::Program started = StartProcess();
+        gameEnd = gameEnd.value_or(started.line);
+        return started;
+    });
+    dialogs->Show("Tessel", "a value can't be read");
+    Sent();
+    ASSERT_TRUE(gameEnd);
+    close(*gameEnd);
+    auto frame = std::async(std::launch::async, [this] { dialogs->Update(); });
+    const bool spun = frame.wait_for(std::chrono::seconds(5)) != std::future_status::ready;
+    if (spun) {
+        // It would spin for ever, and its thread with it.
+        std::fputs("the frame spun on a line that is no descriptor\n", stderr);
+        std::_Exit(1);
+    }
+    EXPECT_EQ(starts, 2);
+    EXPECT_EQ(Showing().dialog.text, "a value can't be read");
 }
 
 // Where the program can't follow a dialog's own process, the dialog shows all the same, and the log says why it would
