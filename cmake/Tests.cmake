@@ -24,6 +24,8 @@ function(tessel_tests name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
 endfunction()
 tessel_tests(engine_tests FOLDERS tests/engine USES engine_support)
+# The frames of the application are heard by the real program that shows the dialogs, found beside the tests.
+add_dependencies(engine_tests tessel-dialogs)
 tessel_tests(board_tests FOLDERS tests/board USES board_support)
 tessel_tests(tools_tests FOLDERS tests/tools USES board_support tools)
 tessel_tests(game_tests FOLDERS tests/shell tests/economy tests/screens tests/activities tests/app tests/journeys
