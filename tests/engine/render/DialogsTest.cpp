@@ -596,7 +596,7 @@ TEST_F(DialogsTest, AProcessThatTakesALongDialogSlowlyIsKept) {
 // to end ends a wait for a dialog all the same.
 TEST_F(DialogsTest, AProcessThatSaysWithoutPauseHoldsUpNoFrame) {
     const Display display("test", true); // which turns a signal to end into the application's quit
-    const auto chatter = [](int line, std::atomic<bool>& toldToStop) {
+    const auto chatter = [](int line, std::atomic<bool>& toldToStop, std::atomic<bool>& said) {
         std::mt19937 random(1);
         std::array<std::uint32_t, 1024> bytes{};
         // Long enough to hold a frame up for all to see, where frames wait for it to stop.
@@ -605,6 +605,7 @@ TEST_F(DialogsTest, AProcessThatSaysWithoutPauseHoldsUpNoFrame) {
             std::ranges::generate(bytes, random);
             if (send(line, bytes.data(), sizeof bytes, MSG_NOSIGNAL) < 0)
                 break;
+            said = true;
         }
         close(line);
     };
@@ -615,10 +616,13 @@ TEST_F(DialogsTest, AProcessThatSaysWithoutPauseHoldsUpNoFrame) {
     for (const auto& [when, awaits] : cases) {
         SCOPED_TRACE(when);
         Restart();
+        const int letGoBefore = TimesLogged("The dialogs' process says more than its dialogs could have it say");
         const Ticket question = dialogs->Show("Tessel", "save again?", Question);
         Sent();
-        std::atomic<bool> toldToStop{false};
-        std::jthread program(chatter, dup(process), std::ref(toldToStop));
+        std::atomic<bool> toldToStop{false}, said{false};
+        std::jthread program(chatter, dup(process), std::ref(toldToStop), std::ref(said));
+        for (int waited = 0; waited < 1000 && !said; ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         auto frames = std::async(std::launch::async, [this, awaits, question] {
             if (awaits) {
                 std::raise(SIGTERM);
@@ -632,7 +636,7 @@ TEST_F(DialogsTest, AProcessThatSaysWithoutPauseHoldsUpNoFrame) {
         toldToStop = true;
         EXPECT_FALSE(heldUp) << "the frames waited for the process to stop";
         EXPECT_EQ(frames.get(), std::nullopt);
-        EXPECT_TRUE(Logged("The dialogs' process says more than its dialogs could have it say"));
+        EXPECT_EQ(TimesLogged("The dialogs' process says more than its dialogs could have it say"), letGoBefore + 1);
         EXPECT_GE(starts, 2) << "it was kept";
     }
 }
