@@ -7,7 +7,8 @@ full disk, the close's question is asked again when the dialog's own process cra
 draws it crashes, and when the program is killed twice in a row; only after three dialogs in a row went without an
 answer does the game give up asking, and close without saving. A dialog's own process or the library's stopped for a
 while, at the message that keeps the game from running or at the close's question, the same program ends it and shows
-the dialog again; one continued before then is kept.
+the dialog again; one continued before then is kept. The game killed while its dialogs' process is stopped leaves
+nothing behind.
 
 Usage: dialogs_never_hold_up_the_game.py PROGRAM [--window-manager COMMAND], on a display of its own, as root or where
 user namespaces may be made. The display is bare unless a window manager is named."""
@@ -364,6 +365,28 @@ def stopped_at_the_close(program, disk, folder):
     return times
 
 
+def killed_with_the_program_stopped(program, folder):
+    """The game killed with its dialogs' process stopped, while the message of a damaged save shows, also with the
+    dialog's own process stopped: nothing of the game's is left, neither a process nor a window. How long each took to
+    go."""
+    times = {}
+    for how, also_stopped in (("the dialogs' process stopped", lambda shown: []),
+                              ("the dialogs' process and the dialog's own stopped", lambda shown: [shown.own])):
+        game = Game(program, damaged_save(Path(folder) / f"killed {len(times) + 1}"), folder)
+        game.window()
+        shown = Shown.on_screen(game, 1)
+        for process in [shown.program, *also_stopped(shown)]:
+            stop(process)
+        started = [shown.program, shown.own, shown.library]
+        began = time.monotonic()
+        game.process.kill()
+        game.ended()
+        wait_until(lambda: not living(started), f"the end of the processes that showed the dialog, {how}", GOING)
+        no_windows_left(f"after the game was killed with {how}")
+        times[how] = time.monotonic() - began
+    return times
+
+
 def in_step(step, *arguments):
     """What the step gives; where it fails, the script ends naming it."""
     try:
@@ -397,6 +420,8 @@ def main():
             print(f"the damaged save's message was back {back:.2f} s after the dialogs' process was killed", flush=True)
             back = in_step(stopped_at_launch, program, folder)
             print(f"the message at launch was back {back:.2f} s after the dialog's own process was stopped", flush=True)
+            for how, took in in_step(killed_with_the_program_stopped, program, folder).items():
+                print(f"the game killed with {how}, all of it was gone in {took:.2f} s", flush=True)
             starts_and_ends(program, disk.folder, folder, "the first launch")
             asked = in_step(asked_with_the_program_stopped, program, disk, folder)
             print(f"with its dialogs' process stopped, the close's question came {asked:.2f} s after the signal",
@@ -421,7 +446,8 @@ def main():
           "from a new dialogs' process when that one was killed; the close's question came back when the dialog's own "
           "process or the library's crashed, or the dialogs' process was killed twice in a row, and after three "
           "dialogs in a row without an answer the game closed without saving; a dialog came back when its own process "
-          "or the library's was stopped for a while, and not when it was continued before")
+          "or the library's was stopped for a while, and not when it was continued before; nothing was left of a "
+          "game killed with its dialogs' process stopped")
 
 
 if __name__ == "__main__":

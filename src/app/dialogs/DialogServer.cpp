@@ -132,8 +132,9 @@ private:
 };
 
 // One dialog, in a process group of its own, so that whatever the library starts to show it goes with it. It goes
-// with the process that shows the dialogs however that ends, also when it is killed with the game's whole group. It
-// holds nothing of the line, which closes at once when the process that shows the dialogs is gone.
+// with the process that shows the dialogs however that ends, also when it is killed with the game's whole group, or
+// is stopped then: its group, orphaned with a stopped process, is hung up and continued by the kernel. It holds
+// nothing of the line, which closes at once when the process that shows the dialogs is gone.
 class Shown {
 public:
     Shown(const DialogWire::Request& request, int line) : ticket(request.ticket) {
@@ -213,6 +214,11 @@ void Serve(int line) {
     // It ends when the game does, not at a signal meant for the game.
     for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE})
         std::signal(signal, SIG_IGN);
+    // The kernel ends it with the game, also while it is stopped and can't hear its line close: at the end of the
+    // thread that started it, which is the game's main one. Where the game was gone before this, the game's end of the
+    // line, which only the game holds, as it closes at exec, is closed already: the program, which runs here, sees that
+    // at once.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     std::optional<Shown> shown;
     for (;;) {
         pollfd waits[3] = {
