@@ -5,7 +5,10 @@ program, and leaves no process behind; stopped on a full disk, a new one asks th
 while the message of a damaged save shows at launch, a new one shows that message again while the game plays. On a
 full disk, the close's question is asked again when the dialog's own process crashes, when the library's process that
 draws it crashes, and when the program is killed twice in a row; only after three dialogs in a row went without an
-answer does the game give up asking, and close without saving.
+answer does the game give up asking, and close without saving. A dialog's own process or the library's stopped for a
+while, at the message that keeps the game from running or at the close's question, the same program ends it and shows
+the dialog again; one continued before then is kept. The game killed while its dialogs' process is stopped leaves
+nothing behind.
 
 Usage: dialogs_never_hold_up_the_game.py PROGRAM [--window-manager COMMAND], on a display of its own, as root or where
 user namespaces may be made. The display is bare unless a window manager is named."""
@@ -32,11 +35,16 @@ ENDED = "The dialogs' process didn't end with its line, so it is ended"
 GONE = "The dialogs' process is gone, so what it showed is shown again"
 UNANSWERED = "A dialog went without an answer, so what it showed is shown again"
 HELD_UP = "The dialogs' process held a dialog up for 5 s, so what it showed is shown again"
+STOPPED = "A dialog's own process was stopped for 5 s, so it was ended, so what it showed is shown again"
 GAVE_UP = "3 dialogs in a row went without an answer, so none can show the player"
 CLOSED_UNSAVED = "No question can be shown, so the game closes without saving"
+# How long a process that shows a dialog may be stopped before it is ended.
+MOST_HELD = 5
+# Where the dialogs' process has its end of its line to the game.
+PROGRAM_LINE = 3
 
-# The dialogs' processes that the script stopped, which a game that hangs or ends too soon may leave: the script ends
-# them itself.
+# The processes that the script stopped, which a game that hangs or ends too soon may leave: the script ends them
+# itself.
 stopped_programs = []
 
 
@@ -266,6 +274,119 @@ def asked_again_at_each_trouble(program, disk, folder):
     return times, ended
 
 
+def stop(process):
+    """Stops the process, once the kernel has it stopped. The script ends it at its end, where nothing else did."""
+    stopped_programs.append(process)
+    os.kill(process, signal.SIGSTOP)
+    wait_until(lambda: state(process) == "T", f"the stop of process {process}")
+
+
+def stopped_and_answered(shown, key):
+    """The dialog's own process stopped, the player presses a key in the dialog, which the library's process takes and
+    ends with: the answer waits in the stopped one."""
+    def trouble():
+        stop(shown.own)
+        answer(shown.window, key)
+
+    return trouble
+
+
+def descriptors(process):
+    """What each of the process's descriptors leads to."""
+    folder = Path(f"/proc/{process}/fd")
+    with contextlib.suppress(OSError):
+        return {os.readlink(descriptor) for descriptor in folder.iterdir()}
+    return set()
+
+
+def kept_from_running(folder):
+    """A save folder that can't be made, as it would be inside a file: the game can't run, and says so in a dialog
+    that it waits for before it ends."""
+    inside = Path(folder) / "a file"
+    inside.write_text("")
+    return inside / "save"
+
+
+def stopped_at_launch(program, folder):
+    """The message that keeps the game from running at launch, its dialog's own process stopped, and the player's
+    Return with it: the same dialogs' process ends it once it has been stopped for a while, and shows the message again,
+    and the game ends at the player's answer. Neither the dialog's own process nor the library's holds the dialogs'
+    process's line to the game, which would outlive that process with them."""
+    game = Game(program, kept_from_running(folder), folder)
+    shown = Shown.on_screen(game, 1)
+    line = os.readlink(f"/proc/{shown.program}/fd/{PROGRAM_LINE}")
+    if holding := [process for process in (shown.own, shown.library) if line in descriptors(process)]:
+        sys.exit(f"the processes that show a dialog hold the dialogs' process's line {line}: {holding}")
+    told = shown_last(game)
+    again, took = shown_again(game, shown, stopped_and_answered(shown, "Return"), STOPPED,
+                              "the dialog's own process was stopped")
+    if shown_last(game) != told:
+        sys.exit(f"{game.text()}\nthe dialog that came back shows something else than the message at launch")
+    answer(again.window, "Return")
+    if game.ended() != 1:
+        sys.exit(f"{game.text()}\nthe game did not end with its failure once its message at launch was answered")
+    no_windows_left("after the message at launch was answered")
+    return took
+
+
+def stopped_at_the_close(program, disk, folder):
+    """The dialog's processes stopped at the close's question on a full disk: the dialog's own process stopped for a
+    moment, and continued, is kept; the library's process stopped, the question comes back once that one has been
+    stopped for a while, counted from its own stop; the dialog's own process stopped, with the player's Escape waiting
+    in it, the question comes back again. Once there is room, the player's try saves, and the game ends. How long each
+    question took to come back."""
+    before = saved(disk.folder, CHANGE)
+    game = quit_on_full_disk(program, disk, folder)
+    shown = Shown.on_screen(game, 2)
+    # Stopped for 2 s and then running for 2 s, each many times as long as the program takes to look at it; then the
+    # library's is stopped, before the stop of the own one would have lasted a while, had that not been continued.
+    stop(shown.own)
+    time.sleep(2)
+    with contextlib.suppress(ProcessLookupError):
+        os.kill(shown.own, signal.SIGCONT)
+    wait_until(lambda: state(shown.own) != "T", "the dialog's own process continued")
+    time.sleep(2)
+    if living([shown.own, shown.library]) != [shown.own, shown.library] or game.says(STOPPED):
+        sys.exit(f"{game.text()}\nthe dialog's own process was ended though it was continued in time")
+    times = {}
+    how = "the library's process was stopped, after the dialog's own was continued"
+    shown, times[how] = shown_again(game, shown, lambda: stop(shown.library), STOPPED, how)
+    if times[how] < MOST_HELD:
+        sys.exit(f"{game.text()}\nthe dialog was ended {times[how]:.2f} s after its library's process was stopped")
+    how = "the dialog's own process was stopped, and the player pressed Escape"
+    shown, times[how] = shown_again(game, shown, stopped_and_answered(shown, "Escape"), STOPPED, how)
+    disk.free()
+    answer(shown.window, "Return")
+    if game.ended() != 0:
+        sys.exit(f"{game.text()}\nthe game did not end in order once it could save")
+    no_windows_left("after the game saved with its dialog's processes stopped")
+    if saved(disk.folder, CHANGE) == before:
+        sys.exit(f"{game.text()}\nthe change made on the full disk is not in the save")
+    return times
+
+
+def killed_with_the_program_stopped(program, folder):
+    """The game killed with its dialogs' process stopped, while the message of a damaged save shows, also with the
+    dialog's own process stopped: nothing of the game's is left, neither a process nor a window. How long each took to
+    go."""
+    times = {}
+    for how, also_stopped in (("the dialogs' process stopped", lambda shown: []),
+                              ("the dialogs' process and the dialog's own stopped", lambda shown: [shown.own])):
+        game = Game(program, damaged_save(Path(folder) / f"killed {len(times) + 1}"), folder)
+        game.window()
+        shown = Shown.on_screen(game, 1)
+        for process in [shown.program, *also_stopped(shown)]:
+            stop(process)
+        started = [shown.program, shown.own, shown.library]
+        began = time.monotonic()
+        game.process.kill()
+        game.ended()
+        wait_until(lambda: not living(started), f"the end of the processes that showed the dialog, {how}", GOING)
+        no_windows_left(f"after the game was killed with {how}")
+        times[how] = time.monotonic() - began
+    return times
+
+
 def in_step(step, *arguments):
     """What the step gives; where it fails, the script ends naming it."""
     try:
@@ -297,6 +418,10 @@ def main():
             print(f"with its dialogs' process stopped, the game ended in {ended:.2f} s after the signal", flush=True)
             back = in_step(damaged_save_told_again, program, folder)
             print(f"the damaged save's message was back {back:.2f} s after the dialogs' process was killed", flush=True)
+            back = in_step(stopped_at_launch, program, folder)
+            print(f"the message at launch was back {back:.2f} s after the dialog's own process was stopped", flush=True)
+            for how, took in in_step(killed_with_the_program_stopped, program, folder).items():
+                print(f"the game killed with {how}, all of it was gone in {took:.2f} s", flush=True)
             starts_and_ends(program, disk.folder, folder, "the first launch")
             asked = in_step(asked_with_the_program_stopped, program, disk, folder)
             print(f"with its dialogs' process stopped, the close's question came {asked:.2f} s after the signal",
@@ -305,6 +430,8 @@ def main():
             for how, took in times.items():
                 print(f"the close's question was back {took:.2f} s after {how}", flush=True)
             print(f"the game closed without saving {ended:.2f} s after the third crash in a row", flush=True)
+            for how, took in in_step(stopped_at_the_close, program, disk, folder).items():
+                print(f"the close's question was back {took:.2f} s after {how}", flush=True)
         finally:
             Game.kill_all()
             for process in living(stopped_programs):
@@ -318,7 +445,9 @@ def main():
           "question on a full disk; a message at launch came back "
           "from a new dialogs' process when that one was killed; the close's question came back when the dialog's own "
           "process or the library's crashed, or the dialogs' process was killed twice in a row, and after three "
-          "dialogs in a row without an answer the game closed without saving")
+          "dialogs in a row without an answer the game closed without saving; a dialog came back when its own process "
+          "or the library's was stopped for a while, and not when it was continued before; nothing was left of a "
+          "game killed with its dialogs' process stopped")
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@
 #include "engine/render/backend/DesktopWindow.h"
 
 #include <SDL.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/prctl.h>
@@ -12,9 +13,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace Tessel::DialogServer {
@@ -65,9 +71,70 @@ void EndDialog(int) {
     kill(0, SIGKILL);
 }
 
+// A process's state as the kernel tells of it, where the process is of that group; none otherwise, or once it is gone.
+char StateIn(pid_t group, const char* process) {
+    const int file = open((std::string("/proc/") + process + "/stat").c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return 0;
+    char stat[512];
+    const ssize_t got = read(file, stat, sizeof stat - 1);
+    close(file);
+    if (got <= 0)
+        return 0;
+    stat[got] = '\0';
+    // The name in brackets may hold anything; the state, the parent and the group come after it.
+    const char* const named = std::strrchr(stat, ')');
+    char state = 0;
+    int parent = 0, of = 0;
+    return named && std::sscanf(named + 1, " %c %d %d", &state, &parent, &of) == 3 && of == group ? state : 0;
+}
+
+// Whether a process of the group is stopped, by a signal or a debugger: the library's process is none of this one's
+// children, so it can't be waited for.
+bool AnyStopped(pid_t group) {
+    DIR* const processes = opendir("/proc");
+    if (processes == nullptr)
+        return false;
+    bool stopped = false;
+    while (const dirent* process = readdir(processes)) {
+        if (std::isdigit(static_cast<unsigned char>(process->d_name[0])) == 0)
+            continue;
+        const char state = StateIn(group, process->d_name);
+        if (state == 'T' || state == 't') {
+            stopped = true;
+            break;
+        }
+    }
+    closedir(processes);
+    return stopped;
+}
+
+// How long a process of a dialog's group has been stopped, all along: it holds the dialog, and any answer that the
+// player gave it, as a stopped process of the dialogs' holds the game.
+class StopClock {
+public:
+    // How often it is looked at while a dialog shows.
+    static constexpr int EveryMilliseconds = 200;
+
+    // Looked at now: whether it has been so for as long as the game lets a process of the dialogs' hold one. One that
+    // is continued before then is kept, and counts anew.
+    bool HeldTooLong(pid_t group) {
+        using Steady = std::chrono::steady_clock;
+        if (!AnyStopped(group))
+            since.reset();
+        else if (!since)
+            since = Steady::now();
+        return since && Steady::now() - *since >= std::chrono::seconds(DialogWire::MostHeldSeconds);
+    }
+
+private:
+    std::optional<std::chrono::steady_clock::time_point> since;
+};
+
 // One dialog, in a process group of its own, so that whatever the library starts to show it goes with it. It goes
-// with the process that shows the dialogs however that ends, also when it is killed with the game's whole group. It
-// holds nothing of the line, which closes at once when the process that shows the dialogs is gone.
+// with the process that shows the dialogs however that ends, also when it is killed with the game's whole group, or
+// is stopped then: its group, orphaned with a stopped process, is hung up and continued by the kernel. It holds
+// nothing of the line, which closes at once when the process that shows the dialogs is gone.
 class Shown {
 public:
     Shown(const DialogWire::Request& request, int line) : ticket(request.ticket) {
@@ -100,11 +167,11 @@ public:
         if (ended < 0)
             DialogWire::Send(line, DialogWire::Reply{ticket, DialogWire::Unwatched, errno});
     }
+    // Its group is ended before its process is reaped, which until then keeps the group's number from another.
     ~Shown() {
         if (process > 0) {
             kill(-process, SIGKILL);
-            if (!reaped)
-                waitpid(process, nullptr, 0);
+            waitpid(process, nullptr, 0);
         }
         for (const int descriptor : {answer, ended}) {
             if (descriptor >= 0)
@@ -127,9 +194,10 @@ public:
         int button = DialogWire::NoButton;
         if (read(answer, &button, sizeof button) == sizeof button)
             return button;
-        reaped = waitpid(process, nullptr, 0) == process;
         return DialogWire::EndedUnanswered;
     }
+    // A process of it has been stopped too long: it is ended, unanswered, when this goes.
+    bool HeldStopped() { return process > 0 && stops.HeldTooLong(process); }
 
     const DialogWire::Ticket ticket;
 
@@ -137,7 +205,7 @@ private:
     pid_t process = -1;
     int answer = -1;
     int ended = -1;
-    bool reaped = false;
+    StopClock stops;
 };
 
 } // namespace
@@ -146,11 +214,16 @@ void Serve(int line) {
     // It ends when the game does, not at a signal meant for the game.
     for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE})
         std::signal(signal, SIG_IGN);
+    // The kernel ends it with the game, also while it is stopped and can't hear its line close: at the end of the
+    // thread that started it, which is the game's main one. Where the game was gone before this, the game's end of the
+    // line, which only the game holds, as it closes at exec, is closed already: the program, which runs here, sees that
+    // at once.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     std::optional<Shown> shown;
     for (;;) {
         pollfd waits[3] = {
             {line, POLLIN, 0}, {shown ? shown->Answer() : -1, POLLIN, 0}, {shown ? shown->Ended() : -1, POLLIN, 0}};
-        if (poll(waits, 3, -1) < 0) {
+        if (poll(waits, 3, shown ? StopClock::EveryMilliseconds : -1) < 0) {
             if (errno == EINTR)
                 continue;
             break;
@@ -158,6 +231,11 @@ void Serve(int line) {
         if (shown && (waits[1].revents != 0 || waits[2].revents != 0 || shown->Answer() < 0)) {
             DialogWire::Send(line, DialogWire::Reply{shown->ticket, shown->ReadAnswer()});
             shown.reset();
+        }
+        if (shown && shown->HeldStopped()) {
+            const DialogWire::Ticket ticket = shown->ticket;
+            shown.reset();
+            DialogWire::Send(line, DialogWire::Reply{ticket, DialogWire::Stopped});
         }
         if (waits[0].revents != 0) {
             const auto request = DialogWire::ReceiveRequest(line);
