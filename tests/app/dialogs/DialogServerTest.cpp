@@ -83,9 +83,9 @@ protected:
             if (got <= 0)
                 break;
             received.append(bytes, static_cast<std::size_t>(got));
-            while (const auto reply = DialogWire::TakeReply(received)) {
-                said.emplace_back(reply->ticket, reply->button, reply->error);
-                if (reply->button >= DialogWire::NotShown)
+            for (const DialogWire::Reply& reply : DialogWire::TakeReplies(received)) {
+                said.emplace_back(reply.ticket, reply.button, reply.error);
+                if (reply.button >= DialogWire::NotShown)
                     return said;
             }
         }
