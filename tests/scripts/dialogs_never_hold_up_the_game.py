@@ -35,7 +35,7 @@ ENDED = "The dialogs' process didn't end with its line, so it is ended"
 GONE = "The dialogs' process is gone, so what it showed is shown again"
 UNANSWERED = "A dialog went without an answer, so what it showed is shown again"
 HELD_UP = "The dialogs' process held a dialog up for 5 s, so what it showed is shown again"
-STOPPED = "A dialog's own process was stopped for 5 s, so it was ended, so what it showed is shown again"
+STOPPED = "A dialog's process was stopped for 5 s and ended, so what it showed is shown again"
 GAVE_UP = "3 dialogs in a row went without an answer, so none can show the player"
 CLOSED_UNSAVED = "No question can be shown, so the game closes without saving"
 # How long a process that shows a dialog may be stopped before it is ended.

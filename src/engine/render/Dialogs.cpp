@@ -251,7 +251,7 @@ void Dialogs::OnReply(const DialogWire::Reply& reply) {
     case DialogWire::Taken: program.Took(); return;
     case DialogWire::EndedUnanswered: WentUnanswered("A dialog went without an answer"); return;
     case DialogWire::Stopped:
-        WentUnanswered(Format("A dialog's own process was stopped for {} s, so it was ended", MostHeldSeconds));
+        WentUnanswered(Format("A dialog's process was stopped for {} s and ended", MostHeldSeconds));
         return;
     case NotShown: Log::Warning("That dialog could not be shown"); break;
     case NoButton: break;

@@ -257,8 +257,11 @@ TEST_F(DialogsTest, ADialogThatGoesUnansweredIsShownAgainUntilTooManyInARowDo) {
     const struct {
         const char* how;
         bool processGone;
-    } cases[] = {{"its process gone", true}, {"what shows it gone", false}};
-    for (const auto& [how, processGone] : cases) {
+        int said;
+    } cases[] = {{"its process gone", true, 0},
+                 {"what shows it gone", false, DialogWire::EndedUnanswered},
+                 {"what shows it stopped", false, DialogWire::Stopped}};
+    for (const auto& [how, processGone, said] : cases) {
         SCOPED_TRACE(how);
         Restart();
         // Of the dialog that shows now, as the process was last sent it.
@@ -266,7 +269,7 @@ TEST_F(DialogsTest, ADialogThatGoesUnansweredIsShownAgainUntilTooManyInARowDo) {
             if (processGone)
                 EndProcess();
             else
-                Answer(shown, DialogWire::EndedUnanswered);
+                Answer(shown, said);
         };
         const std::string gaveUp = "dialogs in a row went without an answer, so none can show the player: save again?";
         const int gaveUpBefore = TimesLogged(gaveUp);
