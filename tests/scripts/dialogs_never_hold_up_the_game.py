@@ -21,8 +21,8 @@ import tempfile
 import time
 from pathlib import Path
 
-from desktop import (GOING, Game, SmallDisk, answer, buttons, in_own_mounts, living, no_windows_left, parents_of_all,
-                     saved, starts_and_ends, wait_until, watchdog, windows)
+from desktop import (GOING, Game, SmallDisk, answer, buttons, in_own_mounts, kill_each, living, no_windows_left,
+                     parents_of_all, saved, starts_and_ends, wait_until, watchdog, windows)
 from dialogs_go_with_the_game import damaged_save
 from dialogs_stay_over_the_game import window_manager
 from quit_on_a_full_disk import AGAIN, CHANGE, quit_on_full_disk, shown_last
@@ -308,9 +308,8 @@ def main():
             print(f"the game closed without saving {ended:.2f} s after the third crash in a row", flush=True)
         finally:
             Game.kill_all()
-            for process in living(stopped_programs):
-                with contextlib.suppress(ProcessLookupError):
-                    os.kill(process, signal.SIGKILL)
+            # Only those still stopped: the number of one that its game ended may be another process's by now.
+            kill_each(process for process in stopped_programs if state(process) == "T")
             if manager:
                 manager.kill()
                 manager.wait()
