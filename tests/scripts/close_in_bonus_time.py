@@ -13,7 +13,7 @@ import tempfile
 import time
 from pathlib import Path
 
-from desktop import close, watchdog
+from desktop import close, patience, watchdog
 from play_level_one import Window, choose_swap
 
 WON, LOST = "Level 1 is won; bonus time follows", '"level_fail'
@@ -36,14 +36,15 @@ def into_bonus_time(program, save):
     """The game on a new save in bonus time, its window and its log; nothing when level 1 was lost or bonus time was
     short."""
     game, log = launch(program, save, "play")
-    window, deadline = Window(), time.monotonic() + SECONDS_ALLOWED
+    window, (seconds, said) = Window(), patience(SECONDS_ALLOWED)
+    deadline = time.monotonic() + seconds
     while WON not in (text := log.read_text()):
         if LOST in text:
             game.kill()
             game.wait()
             return None
         if game.poll() is not None or time.monotonic() > deadline:
-            sys.exit(f"{text}\nlevel 1 did not come to an end")
+            sys.exit(f"{text}\nlevel 1 did not come to an end in {said}")
         window.look()
         window.drag(*choose_swap(window, re.findall(r"(Match\d):", text)))
         time.sleep(0.8)
@@ -59,7 +60,7 @@ def next_launch_goes_on(program, save):
     """Whether the next launch on that save goes on with level 2, and its log."""
     game, log = launch(program, save, "next")
     try:
-        deadline = time.monotonic() + 60
+        deadline = time.monotonic() + patience(60)[0]
         while NEXT_LEVEL not in log.read_text():
             if game.poll() is not None or time.monotonic() > deadline:
                 return False, log

@@ -4,6 +4,7 @@ on the display, a small disk that can be filled, and a watchdog."""
 import contextlib
 import ctypes
 import fcntl
+import math
 import os
 import re
 import signal
@@ -19,27 +20,49 @@ TITLE = "Tessel"
 # processes and a connection to the display of its own. Each wait ends as soon as the thing happens; the watchdog
 # ends a script that hangs.
 PATIENCE = 90
+# How long a picture of a window may take before it counts as none: one of a window that went before it was taken
+# waits for a window to be chosen by hand.
+PICTURE = 5
 # The edge of a button in the desktop's dialog, in a colour that nothing else in it has.
 BUTTON_EDGE = (140, 135, 129)
 # How long what the game ends may take to go from the display: a window that lingers longer is left behind.
 GOING = 10
+# How long before the watchdog a wait gives up: time enough to say what did not happen and end each game.
+LAST_WORDS = 20
+
+# When the watchdog ends the script, if it has one.
+script_ends = None
 
 
 def watchdog(seconds):
-    """Ends the script, and with it each game that it started, once it has run this long."""
+    """Ends the script, and with it each game that it started, once it has run this long. Each wait gives up before
+    that, in its own words: the watchdog ends only what hangs outside them."""
+    global script_ends
+
     def expired(*_):
         sys.exit(f"the script did not finish in {seconds} s")
 
+    script_ends = time.monotonic() + seconds
     signal.signal(signal.SIGALRM, expired)
     signal.alarm(seconds)
 
 
+def patience(seconds):
+    """How long a wait of so many seconds may take, and how to say it: less where the watchdog would end the script
+    before it, so that the wait fails first and says what did not happen."""
+    left = math.inf if script_ends is None else script_ends - LAST_WORDS - time.monotonic()
+    if left >= seconds:
+        return seconds, f"{seconds} s"
+    return max(left, 0), f"{max(left, 0):.0f} s, all that the script had left"
+
+
 def wait_until(condition, what, seconds=PATIENCE):
     """The condition's value, once it has one; ends the script when it has none in time."""
+    seconds, said = patience(seconds)
     deadline = time.monotonic() + seconds
     while not (value := condition()):
         if time.monotonic() > deadline:
-            sys.exit(f"{what} did not happen in {seconds} s")
+            sys.exit(f"{what} did not happen in {said}")
         time.sleep(0.05)
     return value
 
@@ -80,27 +103,35 @@ def dialog_with_buttons(count):
 
 def answer(dialog, key):
     """Presses a key in a dialog: Return for its first choice, Escape for the other."""
-    subprocess.run(["xdotool", "key", "--window", dialog, key], check=True)
+    if subprocess.run(["xdotool", "key", "--window", dialog, key]).returncode != 0:
+        sys.exit(f"the dialog went before it took {key}" if geometry(dialog) is None else f"{key} can't be pressed")
 
 
 def geometry(window):
-    """Left, top, width and height on the screen."""
+    """Left, top, width and height on the screen; nothing once the window is gone."""
     info = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True).stdout
-    return [int(re.search(rf"{label}:\s+(-?\d+)", info)[1])
-            for label in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")]
+    found = [re.search(rf"{label}:\s+(-?\d+)", info)
+             for label in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")]
+    return None if None in found else [int(each[1]) for each in found]
 
 
 def buttons(window):
-    """The middles of the dialog's buttons from left to right, on the screen, as its picture shows them."""
-    picture = subprocess.run(["import", "-window", window, "-depth", "8", "ppm:-"], capture_output=True).stdout
+    """The middles of the dialog's buttons from left to right, on the screen, as its picture shows them; none once the
+    window is gone."""
+    try:
+        picture = subprocess.run(["import", "-window", window, "-depth", "8", "ppm:-"], capture_output=True,
+                                 timeout=PICTURE).stdout
+    except subprocess.TimeoutExpired:
+        return []
     header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", picture)
-    if not header:
+    place = geometry(window)
+    if not header or not place:
         return []
     width, height = int(header[1]), int(header[2])
     pixels = picture[header.end():]
     edge = {(index % width, index // width) for index in range(width * height)
             if tuple(pixels[3 * index:3 * index + 3]) == BUTTON_EDGE}
-    left, top, _, _ = geometry(window)
+    left, top, _, _ = place
     middles = []
     while edge:
         # Each button's edge is one line around it.
@@ -139,6 +170,11 @@ def close(window):
     x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
     x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(Event)]
     x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    x.XSetErrorHandler.argtypes = [ctypes.c_void_p]
+    x.XSetErrorHandler.restype = ctypes.c_void_p
+    # A window that went meanwhile has nothing to close, where the library's own handler would end the script.
+    ignored = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda *_: 0)
+    before = x.XSetErrorHandler(ctypes.cast(ignored, ctypes.c_void_p))
     display = x.XOpenDisplay(None)
     if not display:
         sys.exit("the display can't be reached to close a window")
@@ -150,6 +186,7 @@ def close(window):
     event.client.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
     x.XSendEvent(display, event.client.window, 0, 0, ctypes.byref(event))
     x.XCloseDisplay(display)  # which sends it
+    x.XSetErrorHandler(before)
 
 
 def in_own_mounts():
@@ -237,10 +274,17 @@ class Game:
 
     def await_words(self, words, seconds=PATIENCE):
         """Ends the script, with the log, when the game doesn't say them in time."""
+        seconds, said = patience(seconds)
         deadline = time.monotonic() + seconds
-        while not self.says(words):
-            if time.monotonic() > deadline or self.process.poll() is not None:
-                sys.exit(f"{self.text()}\nthe game did not say \"{words}\"")
+        while True:
+            # Read after its end, the log has all that it said, also just before it.
+            ended = self.process.poll() is not None
+            if self.says(words):
+                return
+            if ended:
+                sys.exit(f"{self.text()}\nthe game ended, and did not say \"{words}\"")
+            if time.monotonic() > deadline:
+                sys.exit(f"{self.text()}\nthe game did not say \"{words}\" in {said}")
             time.sleep(0.05)
 
     def started(self):
@@ -262,16 +306,18 @@ class Game:
 
     def ended(self, seconds=PATIENCE):
         """Its exit code, once it has ended; ends the script when it doesn't in time."""
+        seconds, said = patience(seconds)
         try:
             return self.process.wait(seconds)
         except subprocess.TimeoutExpired:
-            sys.exit(f"{self.text()}\nthe game did not end in {seconds} s")
+            sys.exit(f"{self.text()}\nthe game did not end in {said}")
 
     def output_ended(self, seconds=PATIENCE):
         """Ends the script when its pipe is still open after this long: something else holds the game's output."""
+        seconds, said = patience(seconds)
         self.copier.join(seconds)
         if self.copier.is_alive():
-            sys.exit(f"{self.text()}\nthe game's output did not end in {seconds} s after the game")
+            sys.exit(f"{self.text()}\nthe game's output did not end in {said} after the game")
 
     def started_processes(self):
         """The processes that it started, and those that they started: those that show its dialogs."""
@@ -317,11 +363,19 @@ def saved(save, key_end):
 
 def no_windows_left(what):
     """Ends the script if a window of the game is still there after a while for the desktop to catch up."""
-    deadline = time.monotonic() + GOING
+    seconds, said = patience(GOING)
+    deadline = time.monotonic() + seconds
     while (shown := windows())["games"] or shown["dialogs"]:
         if time.monotonic() > deadline:
-            sys.exit(f"{what}, these windows of the game are left: {shown}")
+            sys.exit(f"{what}, these windows of the game are left after {said}: {shown}")
         time.sleep(0.05)
+
+
+def kill_each(processes):
+    """Kills each of them that is still there: one may have gone by itself meanwhile, as what a killed one started."""
+    for process in processes:
+        with contextlib.suppress(ProcessLookupError):
+            os.kill(process, signal.SIGKILL)
 
 
 def living(processes):

@@ -24,8 +24,8 @@ import tempfile
 import time
 from pathlib import Path
 
-from desktop import (GOING, Game, SmallDisk, answer, buttons, in_own_mounts, living, no_windows_left, parents_of_all,
-                     saved, starts_and_ends, wait_until, watchdog, windows)
+from desktop import (GOING, Game, SmallDisk, answer, buttons, in_own_mounts, kill_each, living, no_windows_left,
+                     parents_of_all, saved, starts_and_ends, wait_until, watchdog, windows)
 from dialogs_go_with_the_game import damaged_save
 from dialogs_stay_over_the_game import window_manager
 from quit_on_a_full_disk import AGAIN, CHANGE, quit_on_full_disk, shown_last
@@ -76,10 +76,10 @@ def dialogs_program(game):
     return wait_until(found, "the game's dialogs' process")
 
 
-def libraries_process(own):
-    """What the desktop's library started from the dialog's own process to draw the dialog."""
-    return wait_until(lambda: [child for child, parent in parents_of_all().items() if parent == own],
-                      "the library's process of the dialog on the screen")[0]
+def libraries_processes(own):
+    """What the desktop's library started from the dialog's own process to draw the dialog: none while it starts, or
+    once the dialog's own process is gone."""
+    return [child for child, parent in parents_of_all().items() if parent == own]
 
 
 def viewable(window):
@@ -106,14 +106,15 @@ class Shown:
             own, programs = game.showing(), dialogs_programs(game)
             if len(own) != 1 or len(programs) != 1 or (instead_of and own[0] == instead_of.own):
                 return None
+            if len(library := libraries_processes(own[0])) != 1:
+                return None
             for window in windows()["dialogs"]:
                 if viewable(window) and len(buttons(window)) == count:
-                    return window, programs[0], own[0]
+                    return Shown(window, count, programs[0], own[0], library[0])
             return None
 
         what = "a dialog" if instead_of is None else "the dialog back on the screen, shown anew"
-        window, program, own = wait_until(drawn, f"{what} with {count} buttons")
-        return Shown(window, count, program, own, libraries_process(own))
+        return wait_until(drawn, f"{what} with {count} buttons")
 
 
 def shown_again(game, shown, troubling, words, how):
@@ -434,9 +435,8 @@ def main():
                 print(f"the close's question was back {took:.2f} s after {how}", flush=True)
         finally:
             Game.kill_all()
-            for process in living(stopped_programs):
-                with contextlib.suppress(ProcessLookupError):
-                    os.kill(process, signal.SIGKILL)
+            # Only those still stopped: the number of one that its game ended may be another process's by now.
+            kill_each(process for process in stopped_programs if state(process) == "T")
             if manager:
                 manager.kill()
                 manager.wait()

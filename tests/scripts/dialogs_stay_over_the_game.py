@@ -7,14 +7,15 @@ Usage: dialogs_stay_over_the_game.py PROGRAM [WINDOW MANAGER...], on a display o
 namespaces may be made. The window manager is openbox unless one is named."""
 
 import re
+import select
 import signal
 import subprocess
 import sys
 import tempfile
 from pathlib import Path
 
-from desktop import (Game, SmallDisk, buttons, click, dialog, geometry, in_own_mounts, no_windows_left, saved,
-                     starts_and_ends, wait_until, watchdog, windows)
+from desktop import (PATIENCE, Game, SmallDisk, buttons, click, dialog, geometry, in_own_mounts, no_windows_left,
+                     patience, saved, starts_and_ends, wait_until, watchdog, windows)
 from dialogs_go_with_the_game import damaged_save
 from quit_on_a_full_disk import AGAIN, CHANGE, quit_on_full_disk
 
@@ -60,14 +61,20 @@ def stays_over(game, shown):
     """A click on the game's window, away from the dialog, leaves the dialog over it as the window manager restacks
     them."""
     window = game.window()
-    left, top, width, height = geometry(window)
-    dialog_top = geometry(shown)[1]
+    places = geometry(window), geometry(shown)
+    if None in places:
+        sys.exit(f"{game.text()}\nthe game's window or its dialog went before the click on the window")
+    (left, top, width, height), (_, dialog_top, _, _) = places
     with subprocess.Popen(["xprop", "-root", "-spy", "_NET_CLIENT_LIST_STACKING"], stdout=subprocess.PIPE,
                           text=True) as spy:
         spy.stdout.readline()  # as it was
         click(left + width // 2, top + min(height // 10, dialog_top - top - 5))
-        stacking = spy.stdout.readline()
+        seconds, said = patience(PATIENCE)
+        restacked = select.select([spy.stdout], [], [], seconds)[0]
+        stacking = spy.stdout.readline() if restacked else ""
         spy.kill()
+    if not restacked:
+        sys.exit(f"{game.text()}\nthe window manager restacked nothing in {said} after a click on the game's window")
     order = ids(stacking)
     if int(shown, 16) not in order or order.index(int(shown, 16)) < order.index(int(window, 16)):
         sys.exit(f"{game.text()}\nthe game's window came over its dialog at a click: {stacking}")

@@ -5,14 +5,13 @@ window stays on the display, and the next launch plays. A signal to end at that 
 
 Usage: killed_while_it_asks.py PROGRAM, on a display of its own, as root or where user namespaces may be made."""
 
-import os
 import signal
 import sys
 import tempfile
 from pathlib import Path
 
-from desktop import (GOING, Game, SmallDisk, close, dialog, holding, in_own_mounts, living, locked, no_windows_left,
-                     starts_and_ends, wait_until, watchdog)
+from desktop import (GOING, Game, SmallDisk, close, dialog, holding, in_own_mounts, kill_each, living, locked,
+                     no_windows_left, starts_and_ends, wait_until, watchdog)
 from quit_on_a_full_disk import QUESTION
 
 
@@ -24,8 +23,7 @@ def asking(program, disk, logs):
     game.await_words("the disk is full")
     dialog()
     started = game.started_processes()
-    for process in started:
-        os.kill(process, signal.SIGKILL)
+    kill_each(started)
     wait_until(lambda: not living(started), "the end of the processes that show the dialogs")
     close(game.window())
     game.await_words(QUESTION)

@@ -8,7 +8,6 @@ told while the dialogs' process is gone a new one shows while the game plays.
 
 Usage: quit_on_a_full_disk.py PROGRAM, on a display of its own, as root or where user namespaces may be made."""
 
-import os
 import re
 import signal
 import subprocess
@@ -16,8 +15,8 @@ import sys
 import tempfile
 from pathlib import Path
 
-from desktop import (Game, SmallDisk, answer, click, close, dialog, dialog_with_buttons, in_own_mounts, living,
-                     no_windows_left, saved, starts_and_ends, wait_until, watchdog, windows)
+from desktop import (Game, SmallDisk, answer, click, close, dialog, dialog_with_buttons, in_own_mounts, kill_each,
+                     living, no_windows_left, saved, starts_and_ends, wait_until, watchdog, windows)
 
 # Every launch counts itself in the save: the change that the full disk holds back.
 CHANGE = ".Player_LoginTimes"
@@ -37,16 +36,13 @@ def shown_last(game):
 def dialogs_killed(game):
     """Kills the process that shows the dialogs, with the one that shows a dialog."""
     started = game.started_processes()
-    for process in started:
-        os.kill(process, signal.SIGKILL)
+    kill_each(started)
     wait_until(lambda: not living(started), "the end of the processes that show the dialogs")
 
 
 def showing_killed(game):
     """Kills the process that shows the dialog on the screen, and only it."""
-    showing = wait_until(game.showing, "a dialog's own process")
-    for process in showing:
-        os.kill(process, signal.SIGKILL)
+    kill_each(wait_until(game.showing, "a dialog's own process"))
 
 
 def quit_on_full_disk(program, disk, logs, killed=False):
