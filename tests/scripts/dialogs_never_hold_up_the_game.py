@@ -15,6 +15,7 @@ user namespaces may be made. The display is bare unless a window manager is name
 
 import argparse
 import contextlib
+import ctypes
 import os
 import shlex
 import signal
@@ -42,6 +43,10 @@ CLOSED_UNSAVED = "No question can be shown, so the game closes without saving"
 MOST_HELD = 5
 # Where the dialogs' process has its end of its line to the game.
 PROGRAM_LINE = 3
+# How long what the kernel ends with a killed game may take to be seen gone: it goes at once, but a busy machine may be
+# slow to read that.
+KILLED = 3
+PR_SET_CHILD_SUBREAPER = 36
 
 # The processes that the script stopped, which a game that hangs or ends too soon may leave: the script ends them
 # itself.
@@ -366,25 +371,46 @@ def stopped_at_the_close(program, disk, folder):
     return times
 
 
+@contextlib.contextmanager
+def reaper_of_orphans():
+    """Within it, the script takes in the orphans of what it started, as a desktop's session may: the processes of a
+    dialog then stay in the game's session when their parent is gone, where the kernel would not hang them up. Each
+    that ends meanwhile is reaped as it leaves."""
+    libc = ctypes.CDLL(None, use_errno=True)
+    if libc.prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) != 0:
+        sys.exit(f"the script can't take in orphans: {os.strerror(ctypes.get_errno())}")
+    try:
+        yield
+    finally:
+        libc.prctl(PR_SET_CHILD_SUBREAPER, 0, 0, 0, 0)
+
+
 def killed_with_the_program_stopped(program, folder):
     """The game killed with its dialogs' process stopped, while the message of a damaged save shows, also with the
-    dialog's own process stopped: nothing of the game's is left, neither a process nor a window. How long each took to
-    go."""
+    dialog's own process stopped, and so under a reaper of orphans in the game's session: nothing of the game's is left,
+    neither a process nor a window; the kernel ends it at once. How long each took to go."""
     times = {}
-    for how, also_stopped in (("the dialogs' process stopped", lambda shown: []),
-                              ("the dialogs' process and the dialog's own stopped", lambda shown: [shown.own])):
-        game = Game(program, damaged_save(Path(folder) / f"killed {len(times) + 1}"), folder)
-        game.window()
-        shown = Shown.on_screen(game, 1)
-        for process in [shown.program, *also_stopped(shown)]:
-            stop(process)
-        started = [shown.program, shown.own, shown.library]
-        began = time.monotonic()
-        game.process.kill()
-        game.ended()
-        wait_until(lambda: not living(started), f"the end of the processes that showed the dialog, {how}", GOING)
+    for how, also_stopped, reaped in (
+            ("the dialogs' process stopped", lambda shown: [], contextlib.nullcontext),
+            ("the dialogs' process and the dialog's own stopped", lambda shown: [shown.own], contextlib.nullcontext),
+            ("the dialogs' process and the dialog's own stopped, under a reaper of orphans", lambda shown: [shown.own],
+             reaper_of_orphans)):
+        with reaped():
+            game = Game(program, damaged_save(Path(folder) / f"killed {len(times) + 1}"), folder)
+            game.window()
+            shown = Shown.on_screen(game, 1)
+            for process in [shown.program, *also_stopped(shown)]:
+                stop(process)
+            started = [shown.program, shown.own, shown.library]
+            began = time.monotonic()
+            game.process.kill()
+            game.ended()
+            wait_until(lambda: not living(started), f"the end of the processes that showed the dialog, {how}", KILLED)
+            times[how] = time.monotonic() - began
+            for process in started:
+                with contextlib.suppress(ChildProcessError):
+                    os.waitpid(process, os.WNOHANG)
         no_windows_left(f"after the game was killed with {how}")
-        times[how] = time.monotonic() - began
     return times
 
 

@@ -8,11 +8,13 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -22,6 +24,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Tessel::DialogServer {
 namespace {
@@ -66,51 +70,60 @@ int ShowAndWait(const DialogWire::Dialog& shown, SDL_Window* over) {
     return button;
 }
 
-// Ends the dialog's whole group, the library's own processes too.
-void EndDialog(int) {
-    kill(0, SIGKILL);
+// The process that forks now, for the child that it starts, which runs only what is safe after a fork.
+pid_t forking = 0;
+
+void BeforeFork() {
+    forking = getpid();
 }
 
-// A process's state as the kernel tells of it, where the process is of that group; none otherwise, or once it is gone.
-char StateIn(pid_t group, const char* process) {
-    const int file = open((std::string("/proc/") + process + "/stat").c_str(), O_RDONLY | O_CLOEXEC);
+// Each process that the program starts goes with the one that started it, at once, and the kernel sees to that also
+// where either is stopped: the dialog's own process with the program, and what the library starts in that one with
+// it. One whose starter ended before it could be told of it ends now.
+void GoWithParent() {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != forking)
+        _exit(0);
+}
+
+// A process's group and state as the kernel tells of them; nothing once it is gone.
+std::optional<std::pair<pid_t, char>> GroupAndState(const std::string& process) {
+    const int file = open(("/proc/" + process + "/stat").c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0)
-        return 0;
+        return std::nullopt;
     char stat[512];
     const ssize_t got = read(file, stat, sizeof stat - 1);
     close(file);
     if (got <= 0)
-        return 0;
+        return std::nullopt;
     stat[got] = '\0';
     // The name in brackets may hold anything; the state, the parent and the group come after it.
     const char* const named = std::strrchr(stat, ')');
     char state = 0;
-    int parent = 0, of = 0;
-    return named && std::sscanf(named + 1, " %c %d %d", &state, &parent, &of) == 3 && of == group ? state : 0;
+    int group = 0;
+    if (!named || std::sscanf(named + 1, " %c %*d %d", &state, &group) != 2)
+        return std::nullopt;
+    return std::pair(static_cast<pid_t>(group), state);
 }
 
-// Whether a process of the group is stopped, by a signal or a debugger: the library's process is none of this one's
-// children, so it can't be waited for.
-bool AnyStopped(pid_t group) {
+// The processes of the group: the library's process is none of this one's children, so it can't be waited for.
+std::vector<std::string> MembersOf(pid_t group) {
+    std::vector<std::string> members;
     DIR* const processes = opendir("/proc");
     if (processes == nullptr)
-        return false;
-    bool stopped = false;
+        return members;
     while (const dirent* process = readdir(processes)) {
         if (std::isdigit(static_cast<unsigned char>(process->d_name[0])) == 0)
             continue;
-        const char state = StateIn(group, process->d_name);
-        if (state == 'T' || state == 't') {
-            stopped = true;
-            break;
-        }
+        if (const auto found = GroupAndState(process->d_name); found && found->first == group)
+            members.emplace_back(process->d_name);
     }
     closedir(processes);
-    return stopped;
+    return members;
 }
 
-// How long a process of a dialog's group has been stopped, all along: it holds the dialog, and any answer that the
-// player gave it, as a stopped process of the dialogs' holds the game.
+// How long a process of a dialog's group has been stopped, all along, by a signal or a debugger: it holds the dialog,
+// and any answer that the player gave it, as a stopped process of the dialogs' holds the game.
 class StopClock {
 public:
     // How often it is looked at while a dialog shows.
@@ -120,36 +133,43 @@ public:
     // is continued before then is kept, and counts anew.
     bool HeldTooLong(pid_t group) {
         using Steady = std::chrono::steady_clock;
-        if (!AnyStopped(group))
+        const Steady::time_point now = Steady::now();
+        // The dialog's own process and the library's that it starts, which are sought among all only until both are
+        // found, and then at most once a second.
+        if (members.size() < 2 && (!sought || now - *sought >= std::chrono::seconds(1))) {
+            members = MembersOf(group);
+            sought = now;
+        }
+        const bool stopped = std::ranges::any_of(members, [group](const std::string& member) {
+            const auto found = GroupAndState(member);
+            return found && found->first == group && (found->second == 'T' || found->second == 't');
+        });
+        if (!stopped)
             since.reset();
         else if (!since)
-            since = Steady::now();
-        return since && Steady::now() - *since >= std::chrono::seconds(DialogWire::MostHeldSeconds);
+            since = now;
+        return since && now - *since >= std::chrono::seconds(DialogWire::MostHeldSeconds);
     }
 
 private:
-    std::optional<std::chrono::steady_clock::time_point> since;
+    std::vector<std::string> members;
+    std::optional<std::chrono::steady_clock::time_point> sought, since;
 };
 
 // One dialog, in a process group of its own, so that whatever the library starts to show it goes with it. It goes
-// with the process that shows the dialogs however that ends, also when it is killed with the game's whole group, or
-// is stopped then: its group, orphaned with a stopped process, is hung up and continued by the kernel. It holds
-// nothing of the line, which closes at once when the process that shows the dialogs is gone.
+// with the process that shows the dialogs however that ends, also when it is killed with the game's whole group, and
+// whichever of them is stopped. It holds nothing of the line, which closes at once when the process that shows the
+// dialogs is gone.
 class Shown {
 public:
     Shown(const DialogWire::Request& request, int line) : ticket(request.ticket) {
         int ends[2];
         if (pipe2(ends, O_CLOEXEC) != 0)
             return;
-        const pid_t server = getpid();
         process = fork();
         if (process == 0) {
             close(line);
             setpgid(0, 0);
-            std::signal(SIGHUP, EndDialog);
-            prctl(PR_SET_PDEATHSIG, SIGHUP);
-            if (getppid() != server) // It ended before it could be told of.
-                EndDialog(SIGHUP);
             close(ends[0]);
             const int button = ShowAndWait(request.dialog, DesktopWindow::Named(request.window));
             [[maybe_unused]] const auto written = write(ends[1], &button, sizeof button);
@@ -219,6 +239,7 @@ void Serve(int line) {
     // line, which only the game holds, as it closes at exec, is closed already: the program, which runs here, sees that
     // at once.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+    pthread_atfork(BeforeFork, nullptr, GoWithParent);
     std::optional<Shown> shown;
     for (;;) {
         pollfd waits[3] = {

@@ -40,7 +40,8 @@ public:
     DialogProgram(const DialogProgram&) = delete;
     DialogProgram& operator=(const DialogProgram&) = delete;
 
-    // `tessel-dialogs` in the game's program folder.
+    // `tessel-dialogs` in the game's program folder. Only from the game's main thread: the kernel ends the program
+    // with the thread that started it, so that it never outlives the game.
     static Process Spawn();
 
     // To the process, or to a new one where there is none or its line is broken. What the line doesn't take at once
@@ -69,7 +70,7 @@ private:
     std::string sending, waiting;
     // The start of a reply whose rest is still to come.
     std::string received;
-    // Requests that this process's line took some of, and the replies heard from it.
+    // Requests put on this process's line, whole or in part, and the replies heard from it.
     int requests = 0, replies = 0;
     // Whether the process said that it has the request sent last; and since when it has held that up, from when its
     // line last took some of it until it says that it has it, or from when it was found stopped.

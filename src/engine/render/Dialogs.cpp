@@ -83,6 +83,7 @@ Dialogs::Dialog Dialogs::Together(const std::vector<Message>& messages) {
 void Dialogs::SendUnseen() {
     const Dialog together = Together(unseen);
     carrier = ++last;
+    carrierButtons = together.buttons.size();
     if (program.Send({*carrier, together, windowName})) {
         Log::Info("The player is shown: {}", together.text);
         return;
@@ -257,7 +258,7 @@ void Dialogs::OnReply(const DialogWire::Reply& reply) {
     case NoButton: break;
     default:
         // As from a program that is not the game's, which would otherwise answer a question with what it doesn't ask.
-        if (reply.button < 0 || static_cast<std::size_t>(reply.button) >= Together(unseen).buttons.size()) {
+        if (reply.button < 0 || static_cast<std::size_t>(reply.button) >= carrierButtons) {
             WentUnanswered("The dialogs' process gave an answer that is none of its dialog's");
             return;
         }

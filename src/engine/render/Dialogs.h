@@ -110,8 +110,9 @@ private:
     // Dialogs that went without an answer since the last answer.
     int unanswered = 0;
     Ticket last = 0; // of the messages, and of the dialogs that carry them
-    // The dialog that shows `unseen`, while it shows.
+    // The dialog that shows `unseen`, while it shows, and how many buttons it has.
     std::optional<Ticket> carrier;
+    std::size_t carrierButtons = 0;
     std::vector<Message> unseen, notShown;
     std::map<Ticket, int> answers;
     Display* window = nullptr;

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstddef>
 #include <cstdlib>
 #include <iterator>
@@ -62,12 +63,21 @@ protected:
         close(ends[1]);
         line = ends[0];
     }
-    // Its line closed, it ends.
+    // Its line closed, it ends, at once.
     void End() {
         if (line >= 0)
             close(std::exchange(line, -1));
-        if (program > 0)
-            waitpid(std::exchange(program, -1), nullptr, 0);
+        if (program <= 0)
+            return;
+        const pid_t ending = std::exchange(program, -1);
+        for (int waited = 0; waited < 1000; ++waited) {
+            if (waitpid(ending, nullptr, WNOHANG) == ending)
+                return;
+            usleep(10'000);
+        }
+        ADD_FAILURE() << "the program did not end with its line";
+        kill(ending, SIGKILL);
+        waitpid(ending, nullptr, 0);
     }
 
     // What it says of a dialog until it answers it, or says nothing for a long while.

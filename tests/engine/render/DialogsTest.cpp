@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -59,6 +60,7 @@ protected:
         if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
             return {};
         process = ends[1];
+        gameLine = ends[0];
         if (endsAtStart)
             EndProcess();
         return {ends[0]};
@@ -99,6 +101,8 @@ protected:
     }
 
     int process = -1;
+    // The game's end of the line to the process started last, which is the game's to close.
+    int gameLine = -1;
     std::optional<Dialogs> dialogs;
     // As when the program is missing, or there is no desktop.
     bool canStart = true;
@@ -379,7 +383,7 @@ TEST_F(DialogsTest, TheEndWaitsOnlyAMomentForTheProcess) {
 
         // About a second, with room for a busy machine.
         auto ending = std::async(std::launch::async, [this] { dialogs.reset(); });
-        const bool ended = ending.wait_for(std::chrono::seconds(3)) == std::future_status::ready;
+        const bool ended = ending.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
         EXPECT_TRUE(ended) << "the end waited longer than a moment for the process";
         if (!ended)
             kill(child, SIGKILL);
@@ -565,6 +569,10 @@ TEST_F(DialogsTest, AProcessThatTakesEachDialogIsKeptWhileThePlayerThinks) {
 // The clock of a dialog held up counts from when the line last took some of it: a process that takes a long dialog
 // slowly, but without pause, is kept, however long the whole takes.
 TEST_F(DialogsTest, AProcessThatTakesALongDialogSlowlyIsKept) {
+    // So that most of the dialog waits in the game, whatever the system's sizes of a line are.
+    constexpr int Buffer = 64 * 1024;
+    for (const auto& [end, size] : {std::pair(gameLine, SO_SNDBUF), std::pair(process, SO_RCVBUF)})
+        ASSERT_EQ(setsockopt(end, SOL_SOCKET, size, &Buffer, sizeof Buffer), 0);
     const int line = process;
     std::jthread program([line] {
         constexpr std::size_t Piece = 16 * 1024;
@@ -606,12 +614,29 @@ TEST_F(DialogsTest, AProcessThatSaysWithoutPauseHoldsUpNoFrame) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!toldToStop && std::chrono::steady_clock::now() < deadline) {
             std::ranges::generate(bytes, random);
-            if (send(line, bytes.data(), sizeof bytes, MSG_NOSIGNAL) < 0)
+            if (send(line, bytes.data(), sizeof bytes, MSG_NOSIGNAL | MSG_DONTWAIT) >= 0)
+                said = true;
+            else if (errno == EAGAIN)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            else
                 break;
-            said = true;
         }
         close(line);
     };
+
+    // What came before a frame, the frame hears a few replies' worth of.
+    dialogs->Show("Tessel", "save again?", Question);
+    Sent();
+    const std::string burst(64 * 1024, '\x7F');
+    ASSERT_EQ(send(process, burst.data(), burst.size(), MSG_NOSIGNAL), static_cast<ssize_t>(burst.size()));
+    const int heard = dup(gameLine); // which keeps what the game left unread where it was
+    dialogs->Update();
+    int unread = 0;
+    EXPECT_EQ(ioctl(heard, FIONREAD, &unread), 0);
+    close(heard);
+    EXPECT_LE(burst.size() - static_cast<std::size_t>(unread), 64 * sizeof(DialogWire::Reply))
+        << "one frame heard more than a few replies' worth";
+
     const struct {
         const char* when;
         bool awaits;
@@ -669,18 +694,9 @@ TEST_F(DialogsTest, AnAnswerThatIsNoneOfTheDialogsIsNoAnswer) {
 
 // A line that is no descriptor any more, as where something else closed it, is taken as gone, not spun on.
 TEST_F(DialogsTest, ALineThatIsNoDescriptorIsTakenAsGone) {
-    std::optional<int> gameEnd;
-    dialogs.reset();
-    starts = 0;
-    dialogs.emplace([this, &gameEnd] {
-        const Dialogs::Program started = StartProcess();
-        gameEnd = gameEnd.value_or(started.line);
-        return started;
-    });
     dialogs->Show("Tessel", "a value can't be read");
     Sent();
-    ASSERT_TRUE(gameEnd);
-    close(*gameEnd);
+    close(gameLine);
     auto frame = std::async(std::launch::async, [this] { dialogs->Update(); });
     const bool spun = frame.wait_for(std::chrono::seconds(5)) != std::future_status::ready;
     if (spun) {
