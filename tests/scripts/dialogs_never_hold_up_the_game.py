@@ -162,6 +162,17 @@ def ended_with_the_program_stopped(program, folder):
     return took
 
 
+def saves_once_there_is_room(game, disk, shown, before, how):
+    """Room made on the disk, the player's try at the close's question saves, and the game ends in order."""
+    disk.free()
+    answer(shown.window, "Return")
+    if game.ended() != 0:
+        sys.exit(f"{game.text()}\nthe game did not end in order once it could save")
+    no_windows_left(f"after the game saved with {how}")
+    if saved(disk.folder, CHANGE) == before:
+        sys.exit(f"{game.text()}\nthe change made on the full disk is not in the save")
+
+
 def asked_with_the_program_stopped(program, disk, folder):
     """The game's dialogs' process stopped on a full disk, the close's question comes all the same, from a new one
     that the game starts once the stopped one took nothing, and the player's try once there is room saves."""
@@ -182,13 +193,7 @@ def asked_with_the_program_stopped(program, disk, folder):
     took = time.monotonic() - began
     if shown.program == stopped:
         sys.exit(f"{game.text()}\nthe question came from the stopped dialogs' process")
-    disk.free()
-    answer(shown.window, "Return")
-    if game.ended() != 0:
-        sys.exit(f"{game.text()}\nthe game did not end in order once it could save")
-    no_windows_left("after the game saved with its dialogs' process stopped")
-    if saved(disk.folder, CHANGE) == before:
-        sys.exit(f"{game.text()}\nthe change made on the full disk is not in the save")
+    saves_once_there_is_room(game, disk, shown, before, "its dialogs' process stopped")
     return took
 
 
@@ -361,13 +366,7 @@ def stopped_at_the_close(program, disk, folder):
         sys.exit(f"{game.text()}\nthe dialog was ended {times[how]:.2f} s after its library's process was stopped")
     how = "the dialog's own process was stopped, and the player pressed Escape"
     shown, times[how] = shown_again(game, shown, stopped_and_answered(shown, "Escape"), STOPPED, how)
-    disk.free()
-    answer(shown.window, "Return")
-    if game.ended() != 0:
-        sys.exit(f"{game.text()}\nthe game did not end in order once it could save")
-    no_windows_left("after the game saved with its dialog's processes stopped")
-    if saved(disk.folder, CHANGE) == before:
-        sys.exit(f"{game.text()}\nthe change made on the full disk is not in the save")
+    saves_once_there_is_room(game, disk, shown, before, "its dialog's processes stopped")
     return times
 
 
